@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/layout/Math.h"
+
+namespace engine {
+
+class Node;
+
+// The layout rectangle every node has. Coordinates are y-up, in reference units, relative
+// to the parent's rectangle, as in a UI canvas:
+// - the anchors (AnchorMin, AnchorMax, fractions of the parent's size) mark a reference area
+//   in the parent; where they differ on an axis the rectangle stretches with the parent,
+//   its size on that axis being the parent's share plus SizeDelta;
+// - the pivot (a fraction of the own size) is the point that AnchoredPosition places,
+//   measured from the anchors' reference point;
+// - LocalPosition is the same placement measured from the parent's pivot instead.
+class RectTransform {
+public:
+    explicit RectTransform(Node& owner) : _owner(owner) {}
+    RectTransform(const RectTransform&) = delete;
+    RectTransform& operator=(const RectTransform&) = delete;
+
+    Vec2 AnchorMin() const { return _anchorMin; }
+    void SetAnchorMin(Vec2 v) { _anchorMin = v; }
+    Vec2 AnchorMax() const { return _anchorMax; }
+    void SetAnchorMax(Vec2 v) { _anchorMax = v; }
+    Vec2 Pivot() const { return _pivot; }
+    void SetPivot(Vec2 v) { _pivot = v; }
+    Vec2 AnchoredPosition() const { return _anchoredPosition; }
+    void SetAnchoredPosition(Vec2 v) { _anchoredPosition = v; }
+    Vec2 SizeDelta() const { return _sizeDelta; }
+    void SetSizeDelta(Vec2 v) { _sizeDelta = v; }
+
+    // The rectangle's actual width and height (stretching taken into account).
+    Vec2 Size() const;
+    // Makes Size() equal `size` under the current anchors.
+    void SetSize(Vec2 size);
+
+    Vec3 LocalPosition() const;
+    void SetLocalPosition(Vec3 position);
+    Vec3 LocalScale() const { return _localScale; }
+    void SetLocalScale(Vec3 v) { _localScale = v; }
+    Quat LocalRotation() const { return _localRotation; }
+    void SetLocalRotation(Quat q) { _localRotation = q; }
+    // Rotation in scene space: the product of the ancestors' local rotations and this one.
+    Quat Rotation() const;
+    void SetRotation(Quat sceneRotation);
+
+    // The lower-left corner of the rectangle relative to its own pivot.
+    Vec2 RectMin() const { return Size() * _pivot * -1.0F; }
+
+private:
+    const RectTransform* ParentRect() const;
+    Vec2 AnchorReference() const;
+
+    Node& _owner;
+    Vec2 _anchorMin { 0.5F, 0.5F };
+    Vec2 _anchorMax { 0.5F, 0.5F };
+    Vec2 _pivot { 0.5F, 0.5F };
+    Vec2 _anchoredPosition {};
+    Vec2 _sizeDelta { 100, 100 };
+    float _z { 0 };
+    Vec3 _localScale { 1, 1, 1 };
+    Quat _localRotation {};
+};
+
+} // namespace engine

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/scene/FieldCodec.h"
+#include "platform/scene/Json.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace engine {
+
+class AssetLibrary;
+class LoadContext;
+
+// One scene field of a component class: how the loader sets it and how a dump shows it.
+struct FieldInfo {
+    std::string name;
+    std::function<void(Component&, const Json&, LoadContext&)> read;
+    std::function<Json(const Component&, const AssetLibrary*)> write;
+};
+
+// One operation a control binding may call. `bind` resolves the argument once, when the
+// description is loaded, and returns the call the control runs.
+struct OperationInfo {
+    std::string name;
+    std::function<std::function<void()>(Component& target, const Json& argument, LoadContext&)> bind;
+};
+
+// The table of a component class: its name, how to create it, its scene fields and its
+// bindable operations. Used by the description loader, instantiation and the dump alike.
+class ClassInfo {
+public:
+    ClassInfo(std::string name, std::type_index type, std::function<std::unique_ptr<Component>()> factory)
+        : _name(std::move(name)), _type(type), _factory(std::move(factory)) {}
+
+    const std::string& Name() const { return _name; }
+    std::type_index Type() const { return _type; }
+    std::unique_ptr<Component> Create() const;
+    const std::vector<FieldInfo>& Fields() const { return _fields; }
+    const FieldInfo* FindField(std::string_view name) const;
+    const OperationInfo* FindOperation(std::string_view name) const;
+    std::string FieldNames() const;
+
+private:
+    template <class T> friend class ClassTable;
+
+    std::string _name;
+    std::type_index _type;
+    std::function<std::unique_ptr<Component>()> _factory;
+    std::vector<FieldInfo> _fields;
+    std::vector<OperationInfo> _operations;
+};
+
+// How a bound operation's argument is held between loading and the call: components and
+// nodes by weak reference (passed as a pointer, null once destroyed), values by value.
+template <class A, class Enable = void> struct BoundArgument {
+    using Held = A;
+    static Held Read(const Json& v, LoadContext& c) {
+        A value {};
+        FieldCodec<A>::Read(v, value, c);
+        return value;
+    }
+    static A Pass(const Held& held) { return held; }
+};
+
+template <class T> struct BoundArgument<T*, std::enable_if_t<std::is_base_of_v<Object, T>>> {
+    using Held = Ref<T>;
+    static Held Read(const Json& v, LoadContext& c) {
+        Held held;
+        FieldCodec<Held>::Read(v, held, c);
+        return held;
+    }
+    static T* Pass(const Held& held) { return held.Get(); }
+};
+
+// The builder a component class's static Describe(ClassTable<T>&) fills in.
+template <class T> class ClassTable {
+public:
+    explicit ClassTable(ClassInfo& info) : _info(info) {}
+
+    // Takes over the fields and operations of a registered base class first.
+    template <class Base> ClassTable& Inherit();
+
+    template <class V, class Owner> ClassTable& Field(std::string name, V Owner::*member) {
+        static_assert(std::is_base_of_v<Owner, T>);
+        _info._fields.push_back(FieldInfo {
+            std::move(name),
+            [member](Component& c, const Json& v, LoadContext& ctx) {
+                FieldCodec<V>::Read(v, static_cast<Owner&>(static_cast<T&>(c)).*member, ctx);
+            },
+            [member](const Component& c, const AssetLibrary* assets) {
+                return FieldCodec<V>::Write(static_cast<const Owner&>(static_cast<const T&>(c)).*member, assets);
+            } });
+        return *this;
+    }
+
+    template <class Owner> ClassTable& Operation(std::string name, void (Owner::*method)()) {
+        static_assert(std::is_base_of_v<Owner, T>);
+        _info._operations.push_back(OperationInfo {
+            std::move(name), [method](Component& target, const Json&, LoadContext&) {
+                Ref<Owner> self(&static_cast<Owner&>(static_cast<T&>(target)));
+                return std::function<void()>([self, method] { (self.Require().*method)(); });
+            } });
+        return *this;
+    }
+
+    // A control binding passes at most one argument, read from the description once.
+    template <class Owner, class A> ClassTable& Operation(std::string name, void (Owner::*method)(A)) {
+        static_assert(std::is_base_of_v<Owner, T>);
+        using Arg = std::decay_t<A>;
+        _info._operations.push_back(OperationInfo {
+            std::move(name), [method](Component& target, const Json& argument, LoadContext& ctx) {
+                Ref<Owner> self(&static_cast<Owner&>(static_cast<T&>(target)));
+                auto held = BoundArgument<Arg>::Read(argument, ctx);
+                return std::function<void()>(
+                    [self, method, held] { (self.Require().*method)(BoundArgument<Arg>::Pass(held)); });
+            } });
+        return *this;
+    }
+
+private:
+    ClassInfo& _info;
+};
+
+} // namespace engine

@@ -1,0 +1,71 @@
+#include "platform/scene/FieldCodec.h"
+
+#include "platform/scene/ClassInfo.h"
+
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+int HexByte(const std::string& text, std::size_t at, const LoadContext& context) {
+    auto digit = [&](char ch) {
+        if (ch >= '0' && ch <= '9')
+            return ch - '0';
+        if (ch >= 'a' && ch <= 'f')
+            return ch - 'a' + 10;
+        if (ch >= 'A' && ch <= 'F')
+            return ch - 'A' + 10;
+        context.Fail("bad hex digit in colour '" + text + "'");
+    };
+    return digit(text[at]) * 16 + digit(text[at + 1]);
+}
+} // namespace
+
+Color ReadColor(const Json& value, const LoadContext& context) {
+    if (value.is_string()) {
+        std::string text = value.get<std::string>();
+        if (text.size() != 7 && text.size() != 9)
+            context.Fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\", found '" + text + "'");
+        if (text[0] != '#')
+            context.Fail("a colour starts with '#', found '" + text + "'");
+        int alpha = text.size() == 9 ? HexByte(text, 7, context) : 255;
+        return Color::FromBytes(HexByte(text, 1, context), HexByte(text, 3, context), HexByte(text, 5, context), alpha);
+    }
+    if (value.is_array() && (value.size() == 3 || value.size() == 4)) {
+        Color c { ReadNumber<float>(value[0], context), ReadNumber<float>(value[1], context),
+                  ReadNumber<float>(value[2], context), 1.0F };
+        if (value.size() == 4)
+            c.a = ReadNumber<float>(value[3], context);
+        return c;
+    }
+    context.Fail("expected a colour, found " + value.dump());
+}
+
+Json WriteColor(Color c) { return Json::array({ c.r, c.g, c.b, c.a }); }
+
+std::string ComponentPath(const Component* component) {
+    return component->Owner().Path() + ":" + component->ClassName();
+}
+
+void ReadBindings(const Json& value, LoadContext& context,
+                  const std::function<void(std::string, std::function<void()>)>& add) {
+    if (!value.is_array())
+        context.Fail("expected a list of bindings {\"target\", \"operation\", \"argument\"}, found " + value.dump());
+    for (const Json& binding : value) {
+        if (!binding.is_object() || !binding.contains("target") || !binding.contains("operation"))
+            context.Fail("a binding needs \"target\" and \"operation\", found " + binding.dump());
+        std::string target = binding["target"].get<std::string>();
+        std::string operation = binding["operation"].get<std::string>();
+        Component& component = context.ResolveComponent(target);
+        const ClassInfo* info = component.Class();
+        const OperationInfo* op = info ? info->FindOperation(operation) : nullptr;
+        if (!op)
+            context.Fail("class " + component.ClassName() + " has no bindable operation '" + operation + "'");
+        Json argument = binding.contains("argument") ? binding["argument"] : Json(nullptr);
+        std::string description = ComponentPath(&component) + "." + operation + "(" +
+                                  (argument.is_null() ? std::string() : argument.dump()) + ")";
+        add(std::move(description), op->bind(component, argument, context));
+    }
+}
+
+} // namespace engine

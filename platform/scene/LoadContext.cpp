@@ -1,0 +1,63 @@
+#include "platform/scene/LoadContext.h"
+
+#include "platform/scene/ClassInfo.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneError.h"
+
+namespace engine {
+
+void LoadContext::SetPlace(Node* descriptionRoot, std::string nodePath, std::string field) {
+    _descriptionRoot = descriptionRoot;
+    _nodePath = std::move(nodePath);
+    _field = std::move(field);
+}
+
+std::string LoadContext::Where() const {
+    std::string where = _file + ": " + (_nodePath.empty() ? "/" : _nodePath);
+    if (!_field.empty())
+        where += ": " + _field;
+    return where;
+}
+
+void LoadContext::Fail(std::string_view what) const { throw SceneError(Where() + ": " + std::string(what)); }
+
+Node& LoadContext::ResolveNode(std::string_view path) const {
+    Node* node = nullptr;
+    if (path.starts_with('/'))
+        node = _scene.Root().Find(path.substr(1));
+    else if (_descriptionRoot)
+        node = _descriptionRoot->Find(path);
+    if (!node)
+        Fail("no node at path '" + std::string(path) + "'");
+    return *node;
+}
+
+Component& LoadContext::ResolveComponent(std::string_view reference) const {
+    std::size_t colon = reference.rfind(':');
+    std::string_view path = colon == std::string_view::npos ? reference : reference.substr(0, colon);
+    std::string_view className = colon == std::string_view::npos ? std::string_view {} : reference.substr(colon + 1);
+    Node& node = ResolveNode(path);
+    for (int i = 0; i < node.ComponentCount(); ++i) {
+        Component& component = node.ComponentAt(i);
+        if (className.empty() || component.ClassName() == className)
+            return component;
+    }
+    Fail("node '" + std::string(path) + "' has no component" +
+         (className.empty() ? std::string() : " of class " + std::string(className)));
+}
+
+const Template& LoadContext::ResolveTemplate(std::string_view name) const {
+    const Template* found = _scene.FindTemplate(name);
+    if (!found)
+        Fail("no template named '" + std::string(name) + "'");
+    return *found;
+}
+
+AssetLibrary& LoadContext::Assets() const {
+    if (!_scene.Assets())
+        Fail("this scene has no asset library to load content from");
+    return *_scene.Assets();
+}
+
+} // namespace engine

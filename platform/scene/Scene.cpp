@@ -1,0 +1,177 @@
+#include "platform/scene/Scene.h"
+
+#include "platform/scene/Guard.h"
+#include "platform/scene/SceneLoader.h"
+
+#include <algorithm>
+#include <typeinfo>
+
+namespace engine {
+
+Scene::Scene() : _root(std::make_unique<Node>(*this, "")) { _root->_isSceneRoot = true; }
+
+Scene::~Scene() {
+    _root.reset();
+    _graveyard.clear();
+}
+
+void Scene::Register(Component& component) {
+    if (component._registered)
+        return;
+    component._registered = true;
+    _components.push_back(&component);
+    _byClass[typeid(component)].push_back(&component);
+}
+
+void Scene::Unregister(Component& component) {
+    if (!component._registered)
+        return;
+    component._registered = false;
+    std::erase(_components, &component);
+    auto found = _byClass.find(typeid(component));
+    if (found != _byClass.end())
+        std::erase(found->second, &component);
+}
+
+template <class Step> void Scene::RunStep(Component& component, Step&& step, const char* name) {
+    Guarded(std::forward<Step>(step), [&] { return component.ClassName() + "." + name + " on " + component.Owner().Path(); });
+}
+
+void Scene::EnableComponent(Component& component) {
+    if (component._enabled || !component.Alive())
+        return;
+    if (!component._created) {
+        component._created = true;
+        RunStep(component, [&] { component.OnCreate(); }, "OnCreate");
+        if (!component.Alive() || !component.Owner().ActiveInScene())
+            return;
+    }
+    component._enabled = true;
+    RunStep(component, [&] { component.OnEnable(); }, "OnEnable");
+    if (!component._started && !component._startQueued) {
+        component._startQueued = true;
+        _startQueue.emplace_back(&component);
+    }
+}
+
+void Scene::DisableComponent(Component& component) {
+    if (!component._enabled)
+        return;
+    component._enabled = false;
+    RunStep(component, [&] { component.OnDisable(); }, "OnDisable");
+}
+
+void Scene::ActivateTree(Node& node) {
+    // Counts are read anew each time: a step may add components or children as it runs.
+    for (std::size_t i = 0; i < node._components.size(); ++i) {
+        if (!node.ActiveInScene())
+            return;
+        EnableComponent(*node._components[i]);
+    }
+    for (std::size_t i = 0; i < node._children.size(); ++i) {
+        if (!node.ActiveInScene())
+            return;
+        Node& child = *node._children[i];
+        if (child.ActiveSelf())
+            ActivateTree(child);
+    }
+}
+
+void Scene::DeactivateTree(Node& node) {
+    for (std::size_t i = 0; i < node._children.size(); ++i)
+        DeactivateTree(*node._children[i]);
+    for (std::size_t i = 0; i < node._components.size(); ++i)
+        DisableComponent(*node._components[i]);
+}
+
+void Scene::Destroy(Node& node) {
+    if (!node.Alive() || node._isSceneRoot)
+        return;
+    if (node.ActiveInScene())
+        DeactivateTree(node);
+    node.MarkTreeDestroyed();
+    if (auto owned = node.DetachFromParent())
+        _graveyard.push_back(std::move(owned));
+    _needsCompaction = true;
+}
+
+Node& Scene::Instantiate(const Template& prefab, Node& parent) {
+    std::unique_ptr<Node> copy = SceneLoader::BuildTemplate(*this, prefab);
+    return parent.AttachChild(std::move(copy));
+}
+
+void Scene::AddTemplate(std::unique_ptr<Template> prefab) {
+    std::string name = prefab->Name();
+    _templates[std::move(name)] = std::move(prefab);
+}
+
+const Template* Scene::FindTemplate(std::string_view name) const {
+    auto found = _templates.find(name);
+    return found == _templates.end() ? nullptr : found->second.get();
+}
+
+void Scene::RunFixedSteps() {
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        Component& component = *_components[i];
+        if (component._enabled && component._started && component.Alive())
+            RunStep(component, [&] { component.OnFixedStep(); }, "OnFixedStep");
+    }
+}
+
+void Scene::RunStartSteps() {
+    // Components enabled by a start step start in the same pass.
+    for (std::size_t i = 0; i < _startQueue.size(); ++i) {
+        Component* component = _startQueue[i].Get();
+        if (!component)
+            continue;
+        component->_startQueued = false;
+        if (!component->_enabled || component->_started)
+            continue;
+        component->_started = true;
+        RunStep(*component, [&] { component->OnStart(); }, "OnStart");
+    }
+    _startQueue.clear();
+}
+
+void Scene::RunFrameSteps() {
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        Component& component = *_components[i];
+        if (component._enabled && component._started && component.Alive())
+            RunStep(component, [&] { component.OnFrame(); }, "OnFrame");
+    }
+}
+
+void Scene::BroadcastPause(bool paused) {
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        Component& component = *_components[i];
+        if (component._enabled && component.Alive())
+            RunStep(component, [&] { component.OnAppPause(paused); }, "OnAppPause");
+    }
+}
+
+void Scene::BroadcastQuit() {
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        Component& component = *_components[i];
+        if (component._enabled && component.Alive())
+            RunStep(component, [&] { component.OnAppQuit(); }, "OnAppQuit");
+    }
+}
+
+void Scene::EndFrame() {
+    _keys.EndFrame();
+    if (!_needsCompaction)
+        return;
+    _needsCompaction = false;
+    auto dead = [](Component* c) {
+        if (c->Alive())
+            return false;
+        c->_registered = false;
+        return true;
+    };
+    std::erase_if(_components, dead);
+    for (auto& [type, list] : _byClass)
+        std::erase_if(list, [](Component* c) { return !c->_registered; });
+    _graveyard.clear();
+}
+
+} // namespace engine

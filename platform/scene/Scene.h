@@ -1,0 +1,127 @@
+#pragma once
+
+#include "platform/scene/Input.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Template.h"
+
+#include <map>
+
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class AssetLibrary;
+
+// The one scene: its root node, the live components by class, the steps' dispatch, the
+// destroyed nodes waiting to be freed, and the app-wide settings the steps read.
+//
+// Order of steps, written once here:
+// - a tree becoming active in the scene: node by node, parent before children; on each
+//   node, component by component, creation (first time only) then enable;
+// - a tree leaving the scene (deactivated or destroyed): children before parent, disable
+//   on each enabled component;
+// - start: once per component, before its first fixed or frame step, in the order the
+//   components were first enabled;
+// - fixed and frame steps: every enabled, started component, in the order of creation.
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Node& Root() { return *_root; }
+    // A detached node, owned by the caller until it is attached somewhere.
+    std::unique_ptr<Node> CreateNode(std::string name) { return std::make_unique<Node>(*this, std::move(name)); }
+
+    // Takes the node out of the tree at once (disable steps run first when it was active);
+    // every reference to it or its components reads absent from now on; memory is freed
+    // at the end of the frame so a step running on it can finish.
+    void Destroy(Node& node);
+
+    // Builds a copy of the template under `parent`; creation and enable run inside the
+    // call when the copy is active in the scene.
+    Node& Instantiate(const Template& prefab, Node& parent);
+
+    // The one live, active-in-scene component of exactly class T (the first registered), or nullptr.
+    template <class T> T* FindOne() const;
+
+    // Steps, called by the frame loop.
+    void RunFixedSteps();
+    void RunStartSteps();
+    void RunFrameSteps();
+    void BroadcastPause(bool paused);
+    void BroadcastQuit();
+    // Frees what was destroyed during the frame.
+    void EndFrame();
+
+    // App-wide settings and state read by components.
+    float FixedTimeStep() const { return _fixedTimeStep; }
+    void SetFixedTimeStep(float seconds) { _fixedTimeStep = seconds; }
+    int TargetFrameRate() const { return _targetFrameRate; }
+    void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
+    // Duration of the current frame in seconds.
+    float FrameTime() const { return _frameTime; }
+    void SetFrameTime(float seconds) { _frameTime = seconds; }
+    bool IsAndroid() const { return _isAndroid; }
+    void SetIsAndroid(bool android) { _isAndroid = android; }
+    void Quit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
+    KeyInput& Keys() { return _keys; }
+
+    // Pictures, clips and fonts by content path, for the description loader.
+    AssetLibrary* Assets() const { return _assets; }
+    void SetAssets(AssetLibrary* assets) { _assets = assets; }
+
+    // Templates of the scene description, by name; they live as long as the scene.
+    void AddTemplate(std::unique_ptr<Template> prefab);
+    const Template* FindTemplate(std::string_view name) const;
+
+    std::size_t LiveComponentCount() const { return _components.size(); }
+
+private:
+    friend class Node;
+
+    void Register(Component& component);
+    void Unregister(Component& component);
+    void ActivateTree(Node& node);
+    void DeactivateTree(Node& node);
+    void EnableComponent(Component& component);
+    void DisableComponent(Component& component);
+    template <class Step> void RunStep(Component& component, Step&& step, const char* name);
+
+    float _fixedTimeStep { 0.02F };
+    int _targetFrameRate { 60 };
+    float _frameTime { 0 };
+    bool _isAndroid { false };
+    bool _quitRequested { false };
+    KeyInput _keys;
+    AssetLibrary* _assets { nullptr };
+    std::map<std::string, std::unique_ptr<Template>, std::less<>> _templates;
+
+    std::vector<Component*> _components;
+    std::unordered_map<std::type_index, std::vector<Component*>> _byClass;
+    std::vector<Ref<Component>> _startQueue;
+    std::vector<std::unique_ptr<Node>> _graveyard;
+    bool _needsCompaction { false };
+    // Declared last so the tree goes before the lists that its destructor updates.
+    std::unique_ptr<Node> _root;
+};
+
+template <class T> T* Scene::FindOne() const {
+    auto found = _byClass.find(typeid(T));
+    if (found == _byClass.end())
+        return nullptr;
+    for (Component* component : found->second) {
+        if (component->Alive() && component->Owner().ActiveInScene())
+            return static_cast<T*>(component);
+    }
+    return nullptr;
+}
+
+} // namespace engine

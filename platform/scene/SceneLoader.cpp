@@ -1,0 +1,202 @@
+#include "platform/scene/SceneLoader.h"
+
+#include "platform/scene/ClassRegistry.h"
+#include "platform/scene/FieldCodec.h"
+#include "platform/scene/LoadContext.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneError.h"
+
+#include <cmath>
+#include <fstream>
+#include <numbers>
+#include <set>
+
+namespace engine {
+
+namespace {
+
+// A component whose fields are read once every node of the description exists.
+struct PendingFields {
+    Component* component;
+    const Json* description;
+    std::string nodePath;
+};
+
+void CheckKeys(const Json& object, const std::set<std::string, std::less<>>& allowed, LoadContext& context,
+               const char* what) {
+    for (const auto& [key, value] : object.items()) {
+        if (!allowed.contains(key))
+            context.Fail("unknown key '" + key + "' in " + what);
+    }
+}
+
+template <class V> V Read(const Json& value, LoadContext& context, const std::string& field) {
+    context.SetField(field);
+    V result {};
+    FieldCodec<V>::Read(value, result, context);
+    return result;
+}
+
+void ReadRect(const Json& rect, RectTransform& target, LoadContext& context) {
+    if (!rect.is_object())
+        context.Fail("expected \"rect\" to be an object, found " + rect.dump());
+    CheckKeys(rect, { "anchorMin", "anchorMax", "stretch", "pivot", "position", "size", "scale", "rotation" }, context,
+              "rect");
+    if (rect.value("stretch", false)) {
+        target.SetAnchorMin({ 0, 0 });
+        target.SetAnchorMax({ 1, 1 });
+        target.SetSizeDelta({ 0, 0 });
+    }
+    if (rect.contains("anchorMin"))
+        target.SetAnchorMin(Read<Vec2>(rect["anchorMin"], context, "rect.anchorMin"));
+    if (rect.contains("anchorMax"))
+        target.SetAnchorMax(Read<Vec2>(rect["anchorMax"], context, "rect.anchorMax"));
+    if (rect.contains("pivot"))
+        target.SetPivot(Read<Vec2>(rect["pivot"], context, "rect.pivot"));
+    if (rect.contains("position"))
+        target.SetAnchoredPosition(Read<Vec2>(rect["position"], context, "rect.position"));
+    if (rect.contains("size"))
+        target.SetSizeDelta(Read<Vec2>(rect["size"], context, "rect.size"));
+    if (rect.contains("scale")) {
+        const Json& scale = rect["scale"];
+        if (scale.is_array() && scale.size() == 2) {
+            Vec2 s = Read<Vec2>(scale, context, "rect.scale");
+            target.SetLocalScale({ s.x, s.y, 1 });
+        } else {
+            target.SetLocalScale(Read<Vec3>(scale, context, "rect.scale"));
+        }
+    }
+    if (rect.contains("rotation")) {
+        float degrees = Read<float>(rect["rotation"], context, "rect.rotation");
+        target.SetLocalRotation(Quat::AroundZ(degrees * std::numbers::pi_v<float> / 180.0F));
+    }
+}
+
+// First pass: the node, its rectangle, its components with their construction defaults,
+// and its children. Fields wait in `pending`.
+std::unique_ptr<Node> BuildNode(Scene& scene, const Json& description, const std::string& parentPath,
+                                LoadContext& context, std::vector<PendingFields>& pending) {
+    context.SetPlace(nullptr, parentPath, "");
+    if (!description.is_object())
+        context.Fail("expected a node object, found " + description.dump());
+    if (!description.contains("name") || !description["name"].is_string())
+        context.Fail("a node needs a \"name\" string");
+    std::string name = description["name"].get<std::string>();
+    std::string path = parentPath + "/" + name;
+    context.SetPlace(nullptr, path, "");
+    CheckKeys(description, { "name", "active", "rect", "components", "children" }, context, "node");
+
+    auto node = scene.CreateNode(name);
+    if (description.contains("active"))
+        node->SetActive(Read<bool>(description["active"], context, "active"));
+    if (description.contains("rect"))
+        ReadRect(description["rect"], node->Rect(), context);
+
+    if (description.contains("components")) {
+        const Json& components = description["components"];
+        if (!components.is_array())
+            context.Fail("expected \"components\" to be a list");
+        for (const Json& entry : components) {
+            context.SetField("components");
+            if (!entry.is_object() || !entry.contains("class") || !entry["class"].is_string())
+                context.Fail("a component needs a \"class\" string, found " + entry.dump());
+            std::string className = entry["class"].get<std::string>();
+            const ClassInfo* info = ClassRegistry::Instance().Find(className);
+            if (!info)
+                context.Fail("unknown class '" + className + "' (known: " + ClassRegistry::Instance().Names() + ")");
+            Component& component = node->AddComponent(info->Create());
+            pending.push_back({ &component, &entry, path });
+        }
+    }
+    if (description.contains("children")) {
+        const Json& children = description["children"];
+        if (!children.is_array())
+            context.Fail("expected \"children\" to be a list");
+        for (const Json& child : children)
+            node->AttachChild(BuildNode(scene, child, path, context, pending));
+    }
+    return node;
+}
+
+// Second pass: scene fields and bindings, in description order.
+void ReadFields(const std::vector<PendingFields>& pending, Node* descriptionRoot, LoadContext& context) {
+    for (const PendingFields& item : pending) {
+        const ClassInfo& info = *item.component->Class();
+        for (const auto& [key, value] : item.description->items()) {
+            if (key == "class")
+                continue;
+            context.SetPlace(descriptionRoot, item.nodePath, info.Name() + "." + key);
+            const FieldInfo* field = info.FindField(key);
+            if (!field)
+                context.Fail("unknown field (fields of " + info.Name() + ": " + info.FieldNames() + ")");
+            field->read(*item.component, value, context);
+        }
+    }
+}
+
+void ReadSettings(Scene& scene, const Json& settings, LoadContext& context) {
+    context.SetPlace(nullptr, "", "settings");
+    if (!settings.is_object())
+        context.Fail("expected an object");
+    CheckKeys(settings, { "fixedTimeStep", "targetFrameRate" }, context, "settings");
+    if (settings.contains("fixedTimeStep")) {
+        float step = Read<float>(settings["fixedTimeStep"], context, "settings.fixedTimeStep");
+        if (!(step > 0))
+            context.Fail("the fixed time step must be positive");
+        scene.SetFixedTimeStep(step);
+    }
+    if (settings.contains("targetFrameRate"))
+        scene.SetTargetFrameRate(Read<int>(settings["targetFrameRate"], context, "settings.targetFrameRate"));
+}
+
+} // namespace
+
+void SceneLoader::LoadFile(Scene& scene, const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in)
+        throw SceneError(file.string() + ": cannot open the scene description");
+    Json description;
+    try {
+        description = Json::parse(in);
+    } catch (const Json::parse_error& error) {
+        throw SceneError(file.string() + ": not valid JSON: " + error.what());
+    }
+    Load(scene, description, file.filename().string());
+}
+
+void SceneLoader::Load(Scene& scene, const Json& description, const std::string& fileName) {
+    LoadContext context(scene, fileName);
+    if (!description.is_object())
+        context.Fail("expected an object with \"templates\" and \"nodes\"");
+    CheckKeys(description, { "settings", "templates", "nodes" }, context, "the description");
+    if (description.contains("settings"))
+        ReadSettings(scene, description["settings"], context);
+    if (description.contains("templates")) {
+        for (const auto& [name, tree] : description["templates"].items())
+            scene.AddTemplate(std::make_unique<Template>(name, fileName, tree));
+    }
+    if (!description.contains("nodes"))
+        return;
+
+    // The tree is built under an inactive root so that no step runs before every field is
+    // set; activating the root then runs creation and enable in tree order.
+    Node& root = scene.Root();
+    root.SetActive(false);
+    std::vector<PendingFields> pending;
+    for (const Json& node : description["nodes"])
+        root.AttachChild(BuildNode(scene, node, "", context, pending));
+    ReadFields(pending, &root, context);
+    root.SetActive(true);
+}
+
+std::unique_ptr<Node> SceneLoader::BuildTemplate(Scene& scene, const Template& prefab) {
+    LoadContext context(scene, prefab.File());
+    std::vector<PendingFields> pending;
+    std::string where = "templates." + prefab.Name();
+    std::unique_ptr<Node> top = BuildNode(scene, prefab.Description(), where, context, pending);
+    // Paths inside a template start at its top node, so "" or "." is the copy itself.
+    ReadFields(pending, top.get(), context);
+    return top;
+}
+
+} // namespace engine
