@@ -4,6 +4,14 @@
 
 namespace engine {
 
+Rect Rect::Intersect(const Rect& o) const {
+    float left = std::max(x, o.x);
+    float bottom = std::max(y, o.y);
+    float right = std::max(left, std::min(Right(), o.Right()));
+    float top = std::max(bottom, std::min(Top(), o.Top()));
+    return { left, bottom, right - left, top - bottom };
+}
+
 Quat Quat::AroundZ(float radians) { return { 0, 0, std::sin(radians / 2), std::cos(radians / 2) }; }
 
 float Quat::AngleZ() const { return 2.0F * std::atan2(z, w); }

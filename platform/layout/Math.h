@@ -55,6 +55,22 @@ struct Color {
     friend bool operator==(Color a, Color b) = default;
 };
 
+// An axis-aligned rectangle, y-up: (x, y) is the lower-left corner.
+struct Rect {
+    float x { 0 };
+    float y { 0 };
+    float width { 0 };
+    float height { 0 };
+
+    float Right() const { return x + width; }
+    float Top() const { return y + height; }
+    bool Contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    bool Overlaps(const Rect& o) const { return x < o.Right() && o.x < Right() && y < o.Top() && o.y < Top(); }
+    // The common part of two rectangles (zero-sized when they do not overlap).
+    Rect Intersect(const Rect& o) const;
+    friend bool operator==(const Rect& a, const Rect& b) = default;
+};
+
 float Clamp01(float value);
 // Hermite smoothstep of t in [0, 1]: t²(3 − 2t).
 float SmoothStep01(float t);

@@ -52,4 +52,31 @@ void RectTransform::SetRotation(Quat sceneRotation) {
     _localRotation = parent ? parent->Rotation().Inverse() * sceneRotation : sceneRotation;
 }
 
+Vec2 RectTransform::CanvasScale() const {
+    const RectTransform* parent = ParentRect();
+    Vec2 own { _localScale.x, _localScale.y };
+    return parent ? parent->CanvasScale() * own : own;
+}
+
+Vec2 RectTransform::CanvasPivot() const {
+    const RectTransform* parent = ParentRect();
+    if (!parent)
+        return Size() * _pivot;
+    Vec3 local = LocalPosition();
+    return parent->CanvasPivot() + parent->CanvasScale() * Vec2 { local.x, local.y };
+}
+
+Rect RectTransform::CanvasRect() const {
+    Vec2 scale = CanvasScale();
+    Vec2 min = CanvasPivot() + RectMin() * scale;
+    Vec2 size = Size() * scale;
+    return { min.x, min.y, size.x, size.y };
+}
+
+Vec2 RectTransform::CanvasToLocal(Vec2 canvasPoint) const {
+    Vec2 scale = CanvasScale();
+    Vec2 offset = canvasPoint - CanvasPivot();
+    return { scale.x != 0 ? offset.x / scale.x : 0, scale.y != 0 ? offset.y / scale.y : 0 };
+}
+
 } // namespace engine

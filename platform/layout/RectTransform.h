@@ -49,6 +49,15 @@ public:
     // The lower-left corner of the rectangle relative to its own pivot.
     Vec2 RectMin() const { return Size() * _pivot * -1.0F; }
 
+    // Canvas space: the root rectangle's lower-left corner is (0, 0), y up, in reference
+    // units. Scale is inherited; rotation is not (only pictures draw rotated, about their
+    // pivot), so hit tests and clipping work on upright rectangles.
+    Vec2 CanvasScale() const;
+    Vec2 CanvasPivot() const;
+    Rect CanvasRect() const;
+    // A canvas point in this rectangle's local coordinates (origin at the pivot).
+    Vec2 CanvasToLocal(Vec2 canvasPoint) const;
+
 private:
     const RectTransform* ParentRect() const;
     Vec2 AnchorReference() const;
