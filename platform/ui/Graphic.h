@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/layout/Math.h"
+#include "platform/scene/ClassInfo.h"
+#include "platform/scene/Component.h"
+
+namespace engine {
+
+// Base of everything that draws in its node's rectangle (images, text labels). Pointer
+// dispatch hits a node through its graphics: a graphic that is a raycast target and lies
+// under the pointer, inside every mask above it, makes its node a candidate.
+class Graphic : public Component {
+public:
+    Color GetColor() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+    bool RaycastTarget() const { return _raycastTarget; }
+    void SetRaycastTarget(bool target) { _raycastTarget = target; }
+    // Whether masks above the node clip this graphic (drawing and hits alike).
+    bool Maskable() const { return _maskable; }
+    void SetMaskable(bool maskable) { _maskable = maskable; }
+
+    static void Describe(ClassTable<Graphic>& table);
+
+protected:
+    Color _color {};
+    bool _raycastTarget { true };
+    bool _maskable { true };
+};
+
+// Clips the drawing of the node's descendants, and the pointer hits on them, to the
+// node's rectangle (a scroll view's viewport).
+class Mask : public Component {
+public:
+    // Whether the masking node's own graphic is drawn, or only used as the clip shape.
+    bool ShowGraphic() const { return _showGraphic; }
+
+    static void Describe(ClassTable<Mask>& table);
+
+private:
+    bool _showGraphic { true };
+};
+
+} // namespace engine
