@@ -1,9 +1,11 @@
 #include "platform/scene/Node.h"
 
+#include "platform/scene/ClassRegistry.h"
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
 #include <stdexcept>
+#include <typeinfo>
 
 namespace engine {
 
@@ -89,6 +91,9 @@ Component& Node::AddComponent(std::unique_ptr<Component> component) {
 
 void Node::AttachComponent(Component& component) {
     component._owner = this;
+    // Components made in code get their class table too, so dumps and bindings see them.
+    if (!component._class)
+        component._class = ClassRegistry::Instance().Find(typeid(component));
     _scene.Register(component);
 }
 

@@ -1,0 +1,111 @@
+#include "StepRecorder.h"
+
+#include "platform/scene/Scene.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace engine;
+using engine::testing::Journal;
+using engine::testing::StepRecorder;
+using ::testing::ElementsAre;
+
+namespace {
+
+class Marker : public Component {};
+
+// Destroys its own node from its frame step, then keeps using itself.
+class SelfDestroyer : public Component {
+public:
+    int framesAfterDestroy { 0 };
+
+protected:
+    void OnFrame() override {
+        GetScene().Destroy(Owner());
+        ++framesAfterDestroy;
+        _name = Owner().Name() + " destroyed";
+    }
+
+private:
+    std::string _name;
+};
+
+} // namespace
+
+TEST(Destroy, DisablesChildrenFirstAndEveryReferenceReadsAbsent) {
+    Scene scene;
+    Journal journal;
+    Node& a = scene.Root().AddChild("A");
+    Node& b = a.AddChild("B");
+    a.AddComponent<StepRecorder>();
+    auto& recorder = b.AddComponent<StepRecorder>();
+    Ref<Node> refA(a), refB(b);
+    Ref<StepRecorder> refRecorder(recorder);
+    journal.Take();
+
+    scene.Destroy(a);
+
+    EXPECT_THAT(journal.Take(), ElementsAre("B.disable", "A.disable"));
+    EXPECT_FALSE(refA);
+    EXPECT_FALSE(refB);
+    EXPECT_EQ(refRecorder.Get(), nullptr);
+    EXPECT_THROW(refRecorder.Require(), MissingReference);
+    EXPECT_EQ(scene.Root().ChildCount(), 0);
+    scene.EndFrame();
+    EXPECT_FALSE(refB);
+}
+
+TEST(Destroy, StepRunningOnTheDestroyedNodeFinishesAndNothingRunsOnItAgain) {
+    Scene scene;
+    Journal journal;
+    Node& node = scene.Root().AddChild("Doomed");
+    auto& destroyer = node.AddComponent<SelfDestroyer>();
+    node.AddComponent<StepRecorder>();
+    Ref<SelfDestroyer> ref(destroyer);
+    scene.RunStartSteps();
+    journal.Take();
+
+    scene.RunFrameSteps();
+    EXPECT_EQ(destroyer.framesAfterDestroy, 1);
+    // The recorder behind it on the same node was destroyed before its turn.
+    EXPECT_THAT(journal.Take(), ElementsAre("Doomed.disable"));
+    scene.EndFrame();
+    scene.RunFrameSteps();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(scene.LiveComponentCount(), 0U);
+}
+
+TEST(Destroy, FindOneSkipsDestroyedAndInactiveInstances) {
+    Scene scene;
+    Node& first = scene.Root().AddChild("First");
+    auto& firstMarker = first.AddComponent<Marker>();
+    Node& second = scene.Root().AddChild("Second");
+    auto& secondMarker = second.AddComponent<Marker>();
+
+    EXPECT_EQ(scene.FindOne<Marker>(), &firstMarker);
+    scene.Destroy(first);
+    EXPECT_EQ(scene.FindOne<Marker>(), &secondMarker);
+    second.SetActive(false);
+    EXPECT_EQ(scene.FindOne<Marker>(), nullptr);
+}
+
+TEST(Tree, ChildrenByIndexParentsAndComponentLookup) {
+    Scene scene;
+    Node& a = scene.Root().AddChild("A");
+    Node& b = a.AddChild("B");
+    Node& c = a.AddChild("C");
+    auto& marker = c.AddComponent<Marker>();
+
+    EXPECT_EQ(&a.Child(0), &b);
+    EXPECT_EQ(&a.Child(1), &c);
+    EXPECT_THROW(a.Child(2), std::out_of_range);
+    EXPECT_THROW(a.Child(-1), std::out_of_range);
+    EXPECT_EQ(c.Parent(), &a);
+    EXPECT_EQ(a.Parent(), &scene.Root());
+    EXPECT_EQ(scene.Root().Parent(), nullptr);
+    EXPECT_EQ(c.GetComponent<Marker>(), &marker);
+    EXPECT_EQ(b.GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(c.Path(), "/A/C");
+    EXPECT_EQ(scene.Root().Find("A/C"), &c);
+    EXPECT_EQ(scene.Root().Find("A/X"), nullptr);
+}

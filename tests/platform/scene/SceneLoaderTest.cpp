@@ -1,0 +1,180 @@
+#include "platform/scene/ClassRegistry.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneError.h"
+#include "platform/scene/SceneLoader.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace engine;
+using ::testing::HasSubstr;
+
+namespace {
+
+class Counter : public Component {
+public:
+    int count { 0 };
+    std::string label { "none" };
+    Ref<Node> target;
+    Ref<Counter> partner;
+    std::vector<Ref<Node>> items;
+    Color tint {};
+    Event<> onChanged { "Counter.onChanged" };
+
+    void Add(int amount) { count += amount; }
+    void Reset() { count = 0; }
+    void CopyFrom(Counter* other) { count = other ? other->count : -1; }
+
+    static void Describe(ClassTable<Counter>& table) {
+        table.Field("count", &Counter::count)
+            .Field("label", &Counter::label)
+            .Field("target", &Counter::target)
+            .Field("partner", &Counter::partner)
+            .Field("items", &Counter::items)
+            .Field("tint", &Counter::tint)
+            .Field("onChanged", &Counter::onChanged)
+            .Operation("Add", &Counter::Add)
+            .Operation("Reset", &Counter::Reset)
+            .Operation("CopyFrom", &Counter::CopyFrom);
+    }
+};
+
+// Inherits the fields and operations of Counter and adds one of its own.
+class BigCounter : public Counter {
+public:
+    float scale { 1 };
+    static void Describe(ClassTable<BigCounter>& table) { table.Inherit<Counter>().Field("scale", &BigCounter::scale); }
+};
+
+class SceneLoaderTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ClassRegistry::Instance().Add<Counter>("Counter");
+        ClassRegistry::Instance().Add<BigCounter>("BigCounter");
+    }
+
+    void Load(const char* json) { SceneLoader::Load(scene, Json::parse(json), "scene.json"); }
+
+    std::string LoadError(const char* json) {
+        try {
+            Scene fresh;
+            SceneLoader::Load(fresh, Json::parse(json), "scene.json");
+        } catch (const SceneError& error) {
+            return error.what();
+        }
+        return "no error";
+    }
+
+    Scene scene;
+};
+
+} // namespace
+
+TEST_F(SceneLoaderTest, FieldsReferencesAndRectanglesComeFromTheDescription) {
+    Load(R"({ "settings": { "fixedTimeStep": 0.01, "targetFrameRate": 90 },
+              "nodes": [ { "name": "Canvas", "rect": { "size": [1080, 1920] }, "children": [
+                { "name": "A", "rect": { "position": [10, -20], "size": [300, 40], "pivot": [0, 1] },
+                  "components": [ { "class": "BigCounter", "count": 3, "label": "Ду1а", "target": "Canvas/B",
+                                    "partner": "/Canvas/B:Counter", "items": ["Canvas/A", "Canvas/B"], "tint": "#D3A466",
+                                    "scale": 2.5 } ] },
+                { "name": "B", "active": false, "components": [ { "class": "Counter" } ] } ] } ] })");
+
+    EXPECT_FLOAT_EQ(scene.FixedTimeStep(), 0.01F);
+    EXPECT_EQ(scene.TargetFrameRate(), 90);
+    Node& a = *scene.Root().Find("Canvas/A");
+    Node& b = *scene.Root().Find("Canvas/B");
+    auto* counter = a.GetComponent<BigCounter>();
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->count, 3);
+    EXPECT_EQ(counter->label, "Ду1а");
+    EXPECT_EQ(counter->target.Get(), &b);
+    EXPECT_EQ(counter->partner.Get(), b.GetComponent<Counter>());
+    ASSERT_EQ(counter->items.size(), 2U);
+    EXPECT_EQ(counter->items[0].Get(), &a);
+    EXPECT_EQ(counter->tint, Color::FromBytes(211, 164, 102));
+    EXPECT_FLOAT_EQ(counter->scale, 2.5F);
+    EXPECT_EQ(a.Rect().AnchoredPosition(), (Vec2 { 10, -20 }));
+    EXPECT_EQ(a.Rect().Pivot(), (Vec2 { 0, 1 }));
+    EXPECT_FALSE(b.ActiveSelf());
+    EXPECT_TRUE(counter->IsEnabled());
+}
+
+TEST_F(SceneLoaderTest, ControlBindingsCallOperationsWithTheirArguments) {
+    Load(R"({ "nodes": [
+        { "name": "Button", "components": [ { "class": "Counter", "onChanged": [
+            { "target": "Total:Counter", "operation": "Add", "argument": 5 },
+            { "target": "Total", "operation": "Add", "argument": 2 },
+            { "target": "Copy", "operation": "CopyFrom", "argument": "Total:Counter" } ] } ] },
+        { "name": "Total", "components": [ { "class": "Counter" } ] },
+        { "name": "Copy", "components": [ { "class": "Counter" } ] } ] })");
+
+    auto& button = *scene.Root().Find("Button")->GetComponent<Counter>();
+    button.onChanged.Invoke();
+    EXPECT_EQ(scene.Root().Find("Total")->GetComponent<Counter>()->count, 7);
+    EXPECT_EQ(scene.Root().Find("Copy")->GetComponent<Counter>()->count, 7);
+    EXPECT_THAT(button.onChanged.Bindings()[0], HasSubstr("/Total:Counter.Add(5)"));
+
+    // A binding whose argument was destroyed passes an absent reference.
+    scene.Destroy(*scene.Root().Find("Total"));
+    button.onChanged.Invoke();
+    EXPECT_EQ(scene.Root().Find("Copy")->GetComponent<Counter>()->count, -1);
+}
+
+TEST_F(SceneLoaderTest, TemplateCopiesReferToTheirOwnNodes) {
+    Load(R"({ "templates": { "Page": { "name": "Page",
+                "components": [ { "class": "Counter", "target": "Body", "partner": ".:Counter" } ],
+                "children": [ { "name": "Body" } ] } },
+              "nodes": [ { "name": "Pages" } ] })");
+    Node& pages = *scene.Root().Find("Pages");
+    const Template& page = *scene.FindTemplate("Page");
+
+    Node& first = scene.Instantiate(page, pages);
+    Node& second = scene.Instantiate(page, pages);
+
+    auto* firstCounter = first.GetComponent<Counter>();
+    auto* secondCounter = second.GetComponent<Counter>();
+    EXPECT_EQ(firstCounter->target.Get(), &first.Child(0));
+    EXPECT_EQ(secondCounter->target.Get(), &second.Child(0));
+    EXPECT_EQ(secondCounter->partner.Get(), secondCounter);
+    EXPECT_EQ(pages.ChildCount(), 2);
+}
+
+TEST_F(SceneLoaderTest, BrokenDescriptionsNameFileNodePathAndField) {
+    struct Case {
+        const char* json;
+        const char* expected;
+    };
+    const Case cases[] = {
+        { R"({ "nodes": [ { "name": "A", "components": [ { "class": "Nope" } ] } ] })",
+          "scene.json: /A: components: unknown class 'Nope'" },
+        { R"({ "nodes": [ { "name": "A", "children": [ { "name": "B",
+              "components": [ { "class": "Counter", "count": "three" } ] } ] } ] })",
+          "scene.json: /A/B: Counter.count: expected a number" },
+        { R"({ "nodes": [ { "name": "A", "components": [ { "class": "Counter", "colour": 1 } ] } ] })",
+          "scene.json: /A: Counter.colour: unknown field" },
+        { R"({ "nodes": [ { "name": "A", "components": [ { "class": "Counter", "target": "Missing" } ] } ] })",
+          "scene.json: /A: Counter.target: no node at path 'Missing'" },
+        { R"({ "nodes": [ { "name": "A", "components": [ { "class": "Counter", "onChanged": [
+              { "target": "A", "operation": "Fly" } ] } ] } ] })",
+          "scene.json: /A: Counter.onChanged: class Counter has no bindable operation 'Fly'" },
+        { R"({ "nodes": [ { "name": "A", "rect": { "size": [1] } } ] })", "scene.json: /A: rect.size: expected [x, y]" },
+        { R"({ "nodes": [ { "name": "A", "children": [ { "active": true } ] } ] })",
+          "scene.json: /A: a node needs a \"name\" string" },
+        { R"({ "settings": { "fixedTimeStep": 0 } })", "scene.json: /: settings.fixedTimeStep: the fixed time step must be positive" },
+    };
+    for (const Case& c : cases)
+        EXPECT_THAT(LoadError(c.json), HasSubstr(c.expected)) << c.json;
+}
+
+TEST_F(SceneLoaderTest, NoStepRunsBeforeEveryFieldIsSet) {
+    // Create and enable read fields of nodes that come later in the description.
+    struct Checker : Counter {
+        int seenAtCreate { -1 };
+        void OnCreate() override { seenAtCreate = partner ? partner->count : -2; }
+        static void Describe(ClassTable<Checker>& table) { table.Inherit<Counter>(); }
+    };
+    ClassRegistry::Instance().Add<Checker>("Checker");
+    Load(R"({ "nodes": [ { "name": "First", "components": [ { "class": "Checker", "partner": "Last:Counter" } ] },
+                         { "name": "Last", "components": [ { "class": "Counter", "count": 42 } ] } ] })");
+    EXPECT_EQ(scene.Root().Find("First")->GetComponent<Checker>()->seenAtCreate, 42);
+}
