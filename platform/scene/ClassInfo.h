@@ -126,3 +126,6 @@ private:
 };
 
 } // namespace engine
+
+// ClassTable::Inherit looks the base up in the registry.
+#include "platform/scene/ClassRegistry.h"

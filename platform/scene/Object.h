@@ -12,7 +12,8 @@ public:
     Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
-    virtual ~Object() = default;
+    // An object freed without being destroyed first (its scene went away) reads absent too.
+    virtual ~Object() { *_alive = false; }
 
     bool Alive() const { return *_alive; }
     std::shared_ptr<const bool> AliveToken() const { return _alive; }

@@ -3,6 +3,7 @@
 #include "platform/ui/Graphic.h"
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -11,10 +12,10 @@ namespace engine {
 class TextLabel : public Graphic {
 public:
     const std::string& Text() const { return _text; }
-    void SetText(std::string text) {
+    void SetText(std::string_view text) {
         if (text == _text)
             return;
-        _text = std::move(text);
+        _text.assign(text);
         ++_revision;
     }
     float FontSize() const { return _fontSize; }

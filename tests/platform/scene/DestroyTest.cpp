@@ -109,3 +109,13 @@ TEST(Tree, ChildrenByIndexParentsAndComponentLookup) {
     EXPECT_EQ(scene.Root().Find("A/C"), &c);
     EXPECT_EQ(scene.Root().Find("A/X"), nullptr);
 }
+
+TEST(Destroy, ReferencesOutliveTheirSceneAndReadAbsent) {
+    Ref<Marker> marker;
+    {
+        Scene scene;
+        marker = &scene.Root().AddChild("Short-lived").AddComponent<Marker>();
+        EXPECT_TRUE(marker);
+    }
+    EXPECT_FALSE(marker);
+}

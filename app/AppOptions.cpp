@@ -1,0 +1,33 @@
+#include "app/AppOptions.h"
+
+const char* AppOptions::Usage() {
+    return "usage: duas [--headless] [--script FILE|-] [--prefs DIR] [--android] [--screenshot FILE.png] "
+           "[--content DIR]";
+}
+
+AppOptions AppOptions::Parse(const std::vector<std::string>& arguments) {
+    AppOptions options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& option = arguments[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= arguments.size())
+                throw UsageError(option + " needs a value");
+            return arguments[++i];
+        };
+        if (option == "--headless")
+            options.headless = true;
+        else if (option == "--android")
+            options.android = true;
+        else if (option == "--script")
+            options.script = value();
+        else if (option == "--prefs")
+            options.prefs = value();
+        else if (option == "--screenshot")
+            options.screenshot = value();
+        else if (option == "--content")
+            options.content = value();
+        else
+            throw UsageError("unknown option '" + option + "'");
+    }
+    return options;
+}

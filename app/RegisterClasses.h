@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers every component class the scene description may name, bases first.
+void RegisterClasses();

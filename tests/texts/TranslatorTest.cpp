@@ -1,0 +1,181 @@
+#include "platform/scene/ClassRegistry.h"
+#include "platform/scene/Log.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/ui/TextLabel.h"
+#include "texts/TranslatedText.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using engine::TextLabel;
+using Languages = Translator::Languages;
+using ::testing::HasSubstr;
+
+namespace {
+
+// A scene of text elements described like the app's own: each node a label and its text.
+class TranslatorTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        auto& registry = engine::ClassRegistry::Instance();
+        registry.Add<engine::Graphic>("Graphic");
+        registry.Add<TextLabel>("TextLabel");
+        registry.Add<Translator>("Translator");
+        registry.Add<TranslatedText>("TranslatedText");
+    }
+
+    void SetUp() override {
+        engine::SetLogSink([this](std::string_view line) { log.emplace_back(line); });
+        Switcher().SwitchLanguage(0);
+    }
+    void TearDown() override { engine::SetLogSink({}); }
+
+    // Adds a node "name" with a label and a text element of `type` showing column `id`.
+    TranslatedText& Add(const std::string& name, const char* type, int id) {
+        std::string json = R"({ "nodes": [ { "name": ")" + name + R"(", "components": [
+            { "class": "TextLabel", "fontSize": 30 },
+            { "class": "TranslatedText", "type": ")" + type + R"(", "textID": )" + std::to_string(id) + " } ] } ] }";
+        engine::SceneLoader::Load(scene, engine::Json::parse(json), "test.json");
+        return *scene.Root().Find(name)->GetComponent<TranslatedText>();
+    }
+    // An element to call SwitchLanguage on before the test's own exist.
+    TranslatedText& Switcher() {
+        if (!_switcher)
+            _switcher = &Add("Switcher", "Button", 9);
+        return *_switcher;
+    }
+    static std::string Cell(int table, Languages language, int id) {
+        return Translator::Texts().At(table, static_cast<int>(language), id);
+    }
+
+    engine::Scene scene;
+    std::vector<std::string> log;
+
+private:
+    TranslatedText* _switcher { nullptr };
+};
+
+constexpr int Button = 0, Transcription = 1, Foreign = 2, RussianTable = 3;
+
+} // namespace
+
+// Runs first in its process: nothing has switched the language yet.
+TEST(TranslatorStart, EveryStartBeginsInIngush) { EXPECT_EQ(Translator::Language(), Languages::Ingush); }
+
+TEST_F(TranslatorTest, ElementShowsItsCellOnceCreatedAndEnabled) {
+    auto& title = Add("Title", "Button", 3);
+    EXPECT_EQ(title.TextBox()->Text(), Cell(Button, Languages::Ingush, 3));
+    EXPECT_EQ(title.Type(), Translator::BlockType::Button);
+}
+
+TEST_F(TranslatorTest, SwitchingRendersTheWholeRegistryInTheEffectiveLanguage) {
+    auto& follows = Add("Follows", "Transcription", 4);
+    auto& pinned = Add("Pinned", "Transcription", 5);
+    auto& foreign = Add("Foreign", "Foreign", 6);
+    pinned.SetSavedLanguage(Languages::Chechen);
+
+    for (int language : { 2, 0, 1, 2 }) {
+        follows.SwitchLanguage(language);
+        auto current = static_cast<Languages>(language);
+        EXPECT_EQ(follows.Text(), Cell(Transcription, current, 4));
+        EXPECT_EQ(pinned.Text(), Cell(Transcription, Languages::Chechen, 5));
+        EXPECT_EQ(foreign.Text(), Cell(Foreign, current, 6));
+    }
+    EXPECT_EQ(foreign.Text(), "этого блока не должно быть");
+}
+
+TEST_F(TranslatorTest, RussianBlocksTakeTheirFontSizeFromTheCurrentLanguage) {
+    auto& russian = Add("Russian", "Russian", 0);
+    auto& pinnedRussian = Add("PinnedRussian", "Russian", 1);
+    auto& transcription = Add("Transcription", "Transcription", 0);
+    pinnedRussian.SetSavedLanguage(Languages::Ingush);
+
+    struct Case {
+        int language;
+        float expected;
+    };
+    for (Case c : { Case { 2, 56.0F }, Case { 0, 42.0F }, Case { 2, 56.0F }, Case { 1, 42.0F } }) {
+        russian.SwitchLanguage(c.language);
+        EXPECT_EQ(russian.TextBox()->FontSize(), c.expected) << c.language;
+        EXPECT_EQ(pinnedRussian.TextBox()->FontSize(), c.expected) << c.language;
+        EXPECT_EQ(transcription.TextBox()->FontSize(), 30.0F) << "other types keep their own size";
+    }
+}
+
+TEST_F(TranslatorTest, WritingAnIdRerendersEveryElement) {
+    auto& first = Add("First", "Russian", 10);
+    auto& second = Add("Second", "Transcription", 11);
+    first.SetText("typed over");
+    second.SetText("typed over too");
+
+    second.SetID(12);
+
+    EXPECT_EQ(second.ID(), 12);
+    EXPECT_EQ(second.Text(), Cell(Transcription, Languages::Ingush, 12));
+    EXPECT_EQ(first.Text(), Cell(RussianTable, Languages::Ingush, 10));
+}
+
+TEST_F(TranslatorTest, SavedLanguageAloneChangesNothingUntilTheNextPass) {
+    auto& text = Add("Text", "Transcription", 7);
+    text.SetSavedLanguage(Languages::Russian);
+    EXPECT_EQ(text.Text(), Cell(Transcription, Languages::Ingush, 7));
+    EXPECT_EQ(text.SavedLanguage(), Languages::Russian);
+    text.SetID(7);
+    EXPECT_EQ(text.Text(), Cell(Transcription, Languages::Russian, 7));
+}
+
+TEST_F(TranslatorTest, PassStopsAtABadElementKeepingTheEarlierOnesUpdated) {
+    auto& before = Add("Before", "Button", 1);
+    auto& bad = Add("Bad", "Transcription", 58);
+    auto& after = Add("After", "Button", 2);
+    EXPECT_THAT(log.back(), HasSubstr("text ID 58 is outside table Transcription"));
+    after.SetText("old");
+
+    EXPECT_THROW(before.SwitchLanguage(2), std::out_of_range);
+
+    EXPECT_EQ(before.Text(), Cell(Button, Languages::Russian, 1));
+    EXPECT_EQ(after.Text(), "old");
+    EXPECT_EQ(Translator::Language(), Languages::Russian);
+    (void)bad;
+}
+
+TEST_F(TranslatorTest, DestroyedElementsAreSkipped) {
+    auto& kept = Add("Kept", "Button", 0);
+    Add("Gone", "Button", 1);
+    scene.Destroy(*scene.Root().Find("Gone"));
+    scene.EndFrame();
+    kept.SwitchLanguage(1);
+    EXPECT_EQ(kept.Text(), Cell(Button, Languages::Chechen, 0));
+}
+
+TEST_F(TranslatorTest, AnyTranslatorComponentSwitchesTheSharedLanguage) {
+    auto& text = Add("Text", "Button", 5);
+    engine::SceneLoader::Load(scene, engine::Json::parse(R"({ "nodes": [ { "name": "Lang",
+        "components": [ { "class": "Translator" } ] } ] })"), "test.json");
+    auto& plain = *scene.Root().Find("Lang")->GetComponent<Translator>();
+    plain.SwitchLanguage(2);
+    EXPECT_EQ(Translator::Language(), Languages::Russian);
+    EXPECT_EQ(text.Text(), Cell(Button, Languages::Russian, 5));
+}
+
+TEST_F(TranslatorTest, LanguageOutsideTheRowsIsRefusedAndChangesNothing) {
+    auto& text = Add("Text", "Button", 5);
+    text.SwitchLanguage(1);
+    EXPECT_THROW(text.SwitchLanguage(3), std::out_of_range);
+    EXPECT_THROW(text.SwitchLanguage(-1), std::out_of_range);
+    EXPECT_EQ(Translator::Language(), Languages::Chechen);
+    EXPECT_EQ(text.Text(), Cell(Button, Languages::Chechen, 5));
+}
+
+TEST_F(TranslatorTest, ElementUnderAnInactiveNodeRegistersOnFirstActivation) {
+    engine::SceneLoader::Load(scene, engine::Json::parse(R"({ "nodes": [ { "name": "Hidden", "active": false,
+        "components": [ { "class": "TextLabel", "text": "before" },
+                        { "class": "TranslatedText", "type": "Button", "textID": 4 } ] } ] })"), "test.json");
+    engine::Node& hidden = *scene.Root().Find("Hidden");
+    auto& label = *hidden.GetComponent<TextLabel>();
+    Switcher().SwitchLanguage(2);
+    EXPECT_EQ(label.Text(), "before");
+    hidden.SetActive(true);
+    EXPECT_EQ(label.Text(), Cell(Button, Languages::Russian, 4));
+}

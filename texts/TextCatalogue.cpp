@@ -1,0 +1,68 @@
+#include "texts/TextCatalogue.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+const std::string& TextTable::At(int language, int id) const {
+    if (language < 0 || language >= RowCount)
+        throw std::out_of_range("language " + std::to_string(language) + " is not a row of table " + _name);
+    const auto& row = _rows[static_cast<std::size_t>(language)];
+    if (id < 0 || id >= static_cast<int>(row.size()))
+        throw std::out_of_range("text ID " + std::to_string(id) + " is outside table " + _name + " (" +
+                                std::to_string(row.size()) + " columns)");
+    return row[static_cast<std::size_t>(id)];
+}
+
+namespace {
+
+// The file's table, each row checked for its width and for empty cells.
+TextTable LoadTable(const std::filesystem::path& file, const std::string& name, int columns) {
+    auto fail = [&](const std::string& what) { throw CatalogueError(file.string() + ": table " + name + ": " + what); };
+    std::ifstream in(file);
+    if (!in)
+        fail("cannot open the file");
+    nlohmann::json json;
+    try {
+        json = nlohmann::json::parse(in);
+    } catch (const nlohmann::json::parse_error& error) {
+        fail(std::string("not valid JSON: ") + error.what());
+    }
+    if (!json.is_object())
+        fail("expected an object with the rows Ingush, Chechen and Russian");
+    if (json.value("table", std::string()) != name)
+        fail("the file names table '" + json.value("table", std::string()) + "'");
+
+    std::array<std::vector<std::string>, TextTable::RowCount> rows;
+    for (int r = 0; r < TextTable::RowCount; ++r) {
+        const char* rowName = TextCatalogue::RowNames[static_cast<std::size_t>(r)];
+        if (!json.contains(rowName) || !json[rowName].is_array())
+            fail(std::string("row ") + rowName + " is missing");
+        const auto& row = json[rowName];
+        if (static_cast<int>(row.size()) != columns)
+            fail(std::string("row ") + rowName + " has " + std::to_string(row.size()) + " cells, expected " +
+                 std::to_string(columns));
+        for (int c = 0; c < columns; ++c) {
+            const auto& cell = row[static_cast<std::size_t>(c)];
+            std::string where = std::string("cell [") + rowName + ", " + std::to_string(c) + "]";
+            if (!cell.is_string())
+                fail(where + " is not a string");
+            if (cell.get_ref<const std::string&>().empty())
+                fail(where + " is empty");
+            rows[static_cast<std::size_t>(r)].push_back(cell.get<std::string>());
+        }
+    }
+    return TextTable(name, std::move(rows));
+}
+
+} // namespace
+
+TextCatalogue TextCatalogue::Load(const std::filesystem::path& folder) {
+    TextCatalogue catalogue;
+    for (std::size_t t = 0; t < TableCount; ++t) {
+        std::string name = TableNames[t];
+        catalogue._tables[t] = LoadTable(folder / (name + ".json"), name, ColumnCounts[t]);
+    }
+    return catalogue;
+}
+

@@ -1,0 +1,42 @@
+#include "texts/TranslatedText.h"
+
+#include "platform/ui/TextLabel.h"
+#include "platform/scene/Node.h"
+#include "texts/TextFieldCodecs.h"
+
+#include <stdexcept>
+
+void TranslatedText::SetID(int id) {
+    _textID = id;
+    UpdateTexts();
+}
+
+engine::TextLabel* TranslatedText::TextBox() const { return _text.Get(); }
+
+std::string TranslatedText::Text() const { return _text.Require().Text(); }
+
+void TranslatedText::SetText(std::string_view text) { _text.Require().SetText(text); }
+
+void TranslatedText::OnCreate() {
+    _text = GetComponent<engine::TextLabel>();
+    if (!_text)
+        throw std::logic_error("a TranslatedText needs a TextLabel on the same node");
+    AddText(*this);
+}
+
+void TranslatedText::OnEnable() { UpdateTexts(); }
+
+void TranslatedText::OnStart() { UpdateTexts(); }
+
+void TranslatedText::Render(Languages current, const TextCatalogue& texts) {
+    engine::TextLabel& label = _text.Require();
+    if (_type == BlockType::Russian)
+        label.SetFontSize(current == Languages::Russian ? RussianFontSize : TranslationFontSize);
+    const TextTable& table = texts.Table(static_cast<int>(_type));
+    Languages effective = _savedLanguage == Languages::Null ? current : _savedLanguage;
+    label.SetText(table.At(static_cast<int>(effective), _textID));
+}
+
+void TranslatedText::Describe(engine::ClassTable<TranslatedText>& table) {
+    table.Inherit<Translator>().Field("textID", &TranslatedText::_textID).Field("type", &TranslatedText::_type);
+}

@@ -1,0 +1,48 @@
+#include "texts/Translator.h"
+
+#include "texts/TranslatedText.h"
+
+#include <stdexcept>
+#include <string>
+
+std::filesystem::path& Translator::CatalogueFolder() {
+    static std::filesystem::path folder { "content/texts" };
+    return folder;
+}
+
+void Translator::UseCatalogueFolder(std::filesystem::path folder) { CatalogueFolder() = std::move(folder); }
+
+Translator::State& Translator::GetState() {
+    static State state { Languages::Ingush, {}, TextCatalogue::Load(CatalogueFolder()) };
+    return state;
+}
+
+Translator::Languages Translator::Language() { return GetState().language; }
+
+const TextCatalogue& Translator::Texts() { return GetState().texts; }
+
+void Translator::SwitchLanguage(int languageID) {
+    // A value that is no row of the catalogue is refused before it is stored, so a broken
+    // control cannot leave every later pass failing.
+    if (languageID < 0 || languageID >= TextTable::RowCount)
+        throw std::out_of_range("language " + std::to_string(languageID) + " is not 0 (Ingush), 1 (Chechen) or 2 (Russian)");
+    GetState().language = static_cast<Languages>(languageID);
+    UpdateTexts();
+}
+
+void Translator::AddText(TranslatedText& text) { GetState().textsObjects.emplace_back(&text); }
+
+void Translator::UpdateTexts() {
+    State& state = GetState();
+    // The registry keeps every element ever registered; the text elements of destroyed
+    // saved copies read absent and are passed over. An index error ends the pass here,
+    // with the elements before it already updated.
+    for (const auto& element : state.textsObjects) {
+        if (TranslatedText* text = element.Get())
+            text->Render(state.language, state.texts);
+    }
+}
+
+void Translator::Describe(engine::ClassTable<Translator>& table) {
+    table.Operation("SwitchLanguage", &Translator::SwitchLanguage);
+}

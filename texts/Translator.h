@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/scene/ClassInfo.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "texts/TextCatalogue.h"
+
+#include <filesystem>
+#include <vector>
+
+class TranslatedText;
+
+// The current interface language, the registry of every text element, and the
+// re-render pass that fills them all from the catalogue. The state is process-wide
+// (static); Translator components only give controls something to bind
+// SwitchLanguage to, and they all act on the same state.
+class Translator : public engine::Component {
+public:
+    enum class Languages { Ingush = 0, Chechen = 1, Russian = 2, Null = 3 };
+    enum class BlockType { Button = 0, Transcription = 1, Foreign = 2, Russian = 3, Other = 4 };
+
+    static constexpr float RussianFontSize { 56.0F };
+    static constexpr float TranslationFontSize { 42.0F };
+
+    static Languages Language();
+    // Bound to the language controls (0 Ingush, 1 Chechen, 2 Russian); re-renders every text.
+    void SwitchLanguage(int languageID);
+    // The text catalogue itself, read-only.
+    static const TextCatalogue& Texts();
+
+    // Where the catalogue's tables are read from ("content/texts" under the working folder
+    // unless set). Takes effect only before the first use of the translator's state.
+    static void UseCatalogueFolder(std::filesystem::path folder);
+
+    static void Describe(engine::ClassTable<Translator>& table);
+
+protected:
+    static void AddText(TranslatedText& text);
+    static void UpdateTexts();
+
+private:
+    // Built at first use, in this order: the current language Ingush, the empty
+    // registry, then the catalogue (which throws CatalogueError when its content is broken).
+    struct State {
+        Languages language { Languages::Ingush };
+        std::vector<engine::Ref<TranslatedText>> textsObjects;
+        TextCatalogue texts;
+    };
+    static State& GetState();
+    static std::filesystem::path& CatalogueFolder();
+};
