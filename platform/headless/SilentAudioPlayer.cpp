@@ -1,0 +1,42 @@
+#include "platform/headless/SilentAudioPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+void SilentAudioPlayer::SetClip(std::shared_ptr<AudioClip> clip) {
+    _clip = std::move(clip);
+    _playing = false;
+    _position = 0;
+}
+
+void SilentAudioPlayer::Play() {
+    if (!_clip)
+        return;
+    _playing = true;
+}
+
+void SilentAudioPlayer::SetPosition(double seconds) {
+    if (!_clip)
+        return;
+    _position = std::clamp(seconds, 0.0, _clip->Length());
+}
+
+void SilentAudioPlayer::Advance(double seconds) {
+    if (!_playing || seconds <= 0)
+        return;
+    double length = _clip->Length();
+    _position += seconds;
+    if (_position < length)
+        return;
+    if (_loop && length > 0) {
+        // A long step may cover several passes; a device would have wrapped on each.
+        _position = std::fmod(_position, length);
+        return;
+    }
+    _playing = false;
+    _position = 0;
+}
+
+}

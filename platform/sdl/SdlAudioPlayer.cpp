@@ -1,0 +1,140 @@
+#include "platform/sdl/SdlAudioPlayer.h"
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <atomic>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+
+    // Set by the mixer's audio thread when the music stops, and synchronously by Mix_HaltMusic.
+    std::atomic<bool> musicFinished { false };
+    const SdlAudioPlayer* instance { nullptr };
+
+    void SDLCALL OnMusicFinished() { musicFinished.store(true); }
+
+    // The Vorbis decoder refuses a seek to the very end of the stream; a seek this much
+    // before it ends the pass just the same, a moment later.
+    constexpr double EndMargin { 0.001 };
+
+}
+
+void SdlAudioPlayer::MusicDeleter::operator()(_Mix_Music* music) const { Mix_FreeMusic(music); }
+
+SdlAudioPlayer::SdlAudioPlayer(const SdlAudioDevice&) {
+    if (instance)
+        throw std::logic_error("audio: only one SdlAudioPlayer may exist at a time");
+    instance = this;
+    musicFinished.store(false);
+    Mix_HookMusicFinished(OnMusicFinished);
+}
+
+SdlAudioPlayer::~SdlAudioPlayer() {
+    Mix_HookMusicFinished(nullptr);
+    Halt();
+    _music.reset();
+    instance = nullptr;
+}
+
+void SdlAudioPlayer::SetClip(std::shared_ptr<AudioClip> clip) {
+    Halt();
+    _music.reset();
+    _clip.reset();
+    _playing = false;
+    _position = 0;
+    if (!clip)
+        return;
+    _music.reset(Mix_LoadMUS(clip->File().string().c_str()));
+    if (!_music)
+        throw std::runtime_error(clip->File().string() + ": cannot open the clip: " + Mix_GetError());
+    _clip = std::move(clip);
+}
+
+void SdlAudioPlayer::Play() {
+    SettleFinishedMusic();
+    if (!_music || _playing)
+        return;
+    if (_started)
+        Mix_ResumeMusic();
+    else
+        Start(_position);
+    _playing = true;
+}
+
+void SdlAudioPlayer::Pause() {
+    SettleFinishedMusic();
+    if (!_playing)
+        return;
+    Mix_PauseMusic();
+    _playing = false;
+}
+
+bool SdlAudioPlayer::IsPlaying() const {
+    // A finish not yet settled ends the pass unless the loop flag will restart it.
+    return _playing && (_loop || !musicFinished.load());
+}
+
+double SdlAudioPlayer::Position() const {
+    if (!_clip)
+        return 0;
+    // Ended or about to wrap: either way the play head is at the start.
+    if (musicFinished.load())
+        return 0;
+    if (!_started)
+        return _position;
+    return std::clamp(Mix_GetMusicPosition(_music.get()), 0.0, _clip->Length());
+}
+
+void SdlAudioPlayer::SetPosition(double seconds) {
+    SettleFinishedMusic();
+    if (!_clip)
+        return;
+    seconds = std::clamp(seconds, 0.0, _clip->Length());
+    if (!_started) {
+        _position = seconds;
+        return;
+    }
+    // Seeks the decoder also while paused; the mixer keeps the paused music as its current one.
+    if (Mix_SetMusicPosition(SeekTarget(seconds)) != 0)
+        throw std::runtime_error(_clip->File().string() + ": cannot seek: " + Mix_GetError());
+}
+
+void SdlAudioPlayer::Update(double) { SettleFinishedMusic(); }
+
+void SdlAudioPlayer::SettleFinishedMusic() {
+    if (!musicFinished.exchange(false))
+        return;
+    // The mixer has let go of the music; only a fresh start continues it.
+    _started = false;
+    _position = 0;
+    if (_playing && _loop) {
+        Start(0);
+        return;
+    }
+    _playing = false;
+}
+
+void SdlAudioPlayer::Start(double seconds) {
+    musicFinished.store(false);
+    // One pass: the end always comes back here, where the loop flag decides.
+    if (Mix_FadeInMusicPos(_music.get(), 0, 0, SeekTarget(seconds)) != 0)
+        throw std::runtime_error(_clip->File().string() + ": cannot play the clip: " + Mix_GetError());
+    _started = true;
+}
+
+double SdlAudioPlayer::SeekTarget(double seconds) const {
+    return std::min(seconds, std::max(0.0, _clip->Length() - EndMargin));
+}
+
+void SdlAudioPlayer::Halt() {
+    if (_started)
+        Mix_HaltMusic();
+    // Our own halt is no end of the clip: drop the report it raised, and any earlier one.
+    musicFinished.store(false);
+    _started = false;
+}
+
+}

@@ -1,0 +1,21 @@
+#include "platform/storage/Json.h"
+
+#include <stdexcept>
+
+namespace engine {
+
+std::string ToCompactJson(const nlohmann::ordered_json& value)
+{
+    return value.dump();
+}
+
+nlohmann::ordered_json ParseJson(std::string_view text, std::string_view origin)
+{
+    try {
+        return nlohmann::ordered_json::parse(text);
+    } catch (const nlohmann::json::parse_error& error) {
+        throw std::runtime_error(std::string(origin) + " is not valid JSON: " + error.what());
+    }
+}
+
+} // namespace engine

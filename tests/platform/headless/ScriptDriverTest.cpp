@@ -1,0 +1,94 @@
+#include "platform/headless/ScriptDriver.h"
+#include "platform/scene/Scene.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+using namespace engine;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+namespace {
+
+// Records what reaches the platform, frame by frame.
+struct Rig {
+    Scene scene;
+    std::vector<std::string> events;
+    std::ostringstream out;
+    int frames { 0 };
+
+    Rig() { scene.Root().Rect().SetSizeDelta({ 1080, 1920 }); }
+
+    ScriptDriver Driver() {
+        auto point = [](const char* what, Vec2 p) {
+            return std::string(what) + " " + std::to_string(static_cast<int>(p.x)) + "," +
+                   std::to_string(static_cast<int>(p.y));
+        };
+        ScriptDriver::Hooks hooks;
+        hooks.runFrame = [this] {
+            ++frames;
+            std::string keys;
+            if (scene.Keys().WentDown(KeyCode::Escape))
+                keys += " escape";
+            events.push_back("frame" + keys);
+            scene.Keys().EndFrame();
+        };
+        hooks.pointerDown = [this, point](Vec2 p) { events.push_back(point("down", p)); };
+        hooks.pointerMove = [this, point](Vec2 p) { events.push_back(point("move", p)); };
+        hooks.pointerUp = [this, point](Vec2 p) { events.push_back(point("up", p)); };
+        hooks.pause = [this](bool paused) { events.push_back(paused ? "pause" : "resume"); };
+        hooks.dump = [this] { return Json { { "frames", frames } }; };
+        return ScriptDriver(scene, hooks, out);
+    }
+
+    bool Run(const std::string& script) {
+        std::istringstream in(script);
+        return Driver().Run(ParseScript(in, "test.txt"), "test.txt");
+    }
+};
+
+} // namespace
+
+TEST(ScriptDriver, TapsAndDragsArriveInCanvasUnitsFrameByFrame) {
+    Rig rig;
+    rig.Run("tap 100 20\ndrag 500 1000 300 1000 2\n");
+    EXPECT_THAT(rig.events, ElementsAre("down 100,1900", "frame", "up 100,1900", "frame", "down 500,920", "frame",
+                                        "move 400,920", "frame", "move 300,920", "frame", "up 300,920", "frame"));
+}
+
+TEST(ScriptDriver, TapOnANodeHitsItsCentreAndAMissingNodeNamesTheLine) {
+    Rig rig;
+    Node& button = rig.scene.Root().AddChild("Button");
+    button.Rect().SetSizeDelta({ 200, 100 });
+    button.Rect().SetAnchoredPosition({ 100, 0 });
+    rig.Run("tap /Button\n");
+    EXPECT_EQ(rig.events.front(), "down 640,960");
+
+    try {
+        rig.Run("frames 1\ntap /Nowhere\n");
+        ADD_FAILURE() << "tapped a node that is not there";
+    } catch (const ScriptError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("test.txt:2: no node at /Nowhere"));
+    }
+}
+
+TEST(ScriptDriver, WaitRunsFramesForTheTimeAndKeysLastOneFrame) {
+    Rig rig;
+    rig.scene.SetTargetFrameRate(60);
+    rig.Run("wait 0.5\nkey back\nframes 1\n");
+    EXPECT_EQ(rig.frames, 30 + 1 + 1);
+    EXPECT_EQ(rig.events[30], "frame escape");
+    EXPECT_EQ(rig.events[31], "frame");
+}
+
+TEST(ScriptDriver, QuitStopsTheScriptAndDumpWritesJson) {
+    Rig rig;
+    bool finished = rig.Run("pause\nresume\nframes 2\ndump -\nquit\nframes 5\n");
+    EXPECT_FALSE(finished);
+    EXPECT_TRUE(rig.scene.QuitRequested());
+    EXPECT_EQ(rig.frames, 2);
+    EXPECT_EQ(Json::parse(rig.out.str())["frames"], 2);
+    EXPECT_EQ(rig.events[0], "pause");
+}

@@ -1,0 +1,68 @@
+#include "platform/headless/Script.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+using namespace engine;
+using Kind = ScriptCommand::Kind;
+using ::testing::HasSubstr;
+
+namespace {
+std::vector<ScriptCommand> Parse(const std::string& text) {
+    std::istringstream in(text);
+    return ParseScript(in, "play.txt");
+}
+std::string ErrorOf(const std::string& text) {
+    try {
+        Parse(text);
+    } catch (const ScriptError& error) {
+        return error.what();
+    }
+    return "no error";
+}
+} // namespace
+
+TEST(Script, EveryCommandParsesWithItsArguments) {
+    auto commands = Parse("# a comment\n\nframes 30\nwait 0.5\ntap /Canvas/Menu/Open\ntap 540 960\n"
+                          "drag 900 1000 100 1000 5\ndrag 1 2 3 4\nwheel 540 900 -3\nkey back\nkey home\nkey menu\n"
+                          "pause\nresume\nscreenshot shot.png\ndump -\nquit\n");
+    ASSERT_EQ(commands.size(), 15U);
+    EXPECT_EQ(commands[0].kind, Kind::Frames);
+    EXPECT_EQ(commands[0].count, 30);
+    EXPECT_EQ(commands[0].line, 3);
+    EXPECT_DOUBLE_EQ(commands[1].seconds, 0.5);
+    EXPECT_EQ(commands[2].kind, Kind::TapNode);
+    EXPECT_EQ(commands[2].text, "/Canvas/Menu/Open");
+    EXPECT_EQ(commands[3].kind, Kind::Tap);
+    EXPECT_EQ(commands[3].from, (Vec2 { 540, 960 }));
+    EXPECT_EQ(commands[4].to, (Vec2 { 100, 1000 }));
+    EXPECT_EQ(commands[4].count, 5);
+    EXPECT_EQ(commands[5].count, 10) << "a drag takes ten frames unless told";
+    EXPECT_FLOAT_EQ(commands[6].delta, -3);
+    EXPECT_EQ(commands[9].key, ScriptCommand::Key::Menu);
+    EXPECT_EQ(commands[12].text, "shot.png");
+    EXPECT_EQ(commands[14].kind, Kind::Quit);
+}
+
+TEST(Script, ErrorsNameTheLine) {
+    struct Case {
+        const char* script;
+        const char* expected;
+    };
+    const Case cases[] = {
+        { "frames 2\nfly 3\n", "play.txt:2: unknown command 'fly'" },
+        { "frames many\n", "play.txt:1: frame count must be a number, found 'many'" },
+        { "frames -1\n", "play.txt:1: frame count must be a whole number" },
+        { "\n\ntap 100\n", "play.txt:3: missing Y" },
+        { "tap x y\n", "play.txt:1: tap takes a node path" },
+        { "drag 1 2 3\n", "play.txt:1: missing X2 Y2" },
+        { "key escape\n", "play.txt:1: unknown key 'escape'" },
+        { "quit now\n", "play.txt:1: unexpected words" },
+        { "dump\n", "play.txt:1: missing file name or -" },
+        { "wait 1e9\n", "play.txt:1: seconds must lie between 0 and 3600" },
+    };
+    for (const Case& c : cases)
+        EXPECT_THAT(ErrorOf(c.script), HasSubstr(c.expected)) << c.script;
+}

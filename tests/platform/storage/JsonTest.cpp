@@ -1,0 +1,53 @@
+#include "platform/storage/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using engine::ParseJson;
+using engine::ToCompactJson;
+
+TEST(Json, CompactTextKeepsKeyOrderAndHasNoWhiteSpace)
+{
+    nlohmann::ordered_json record;
+    record["_amountOfSavedPages"] = 2;
+    record["_sectionsID"] = { 0, 0 };
+    record["_pageID"] = { 2, 0 };
+    record["_textID"] = { 2, 0 };
+    record["_languageID"] = { 1, 2 };
+    record["_empty"] = nlohmann::ordered_json::array();
+
+    EXPECT_EQ(ToCompactJson(record),
+        R"({"_amountOfSavedPages":2,"_sectionsID":[0,0],"_pageID":[2,0],"_textID":[2,0],)"
+        R"("_languageID":[1,2],"_empty":[]})");
+}
+
+TEST(Json, ParsedTextWritesBackUnchanged)
+{
+    for (std::string text : {
+             R"({"_amountOfSavedPages":0,"_sectionsID":[],"_pageID":[],"_textID":[],"_languageID":[]})",
+             R"({"z":1,"a":{"y":[true,null],"b":-3},"t":"Нохчийн \"с\" у́"})",
+         })
+        EXPECT_EQ(ToCompactJson(ParseJson(text)), text);
+}
+
+TEST(Json, ParseAcceptsWhiteSpaceAroundTokens)
+{
+    EXPECT_EQ(ToCompactJson(ParseJson(" {\n\t\"b\" : [ 1 , 2 ] ,\r\n \"a\" : 0 }\n")),
+        R"({"b":[1,2],"a":0})");
+}
+
+TEST(Json, MalformedTextIsAnErrorNamingItsOriginAndPosition)
+{
+    for (std::string text : { "", "{", "{\"a\":}", "[1,2", "nul", "{} x", "{'a':1}", "[1,]" }) {
+        SCOPED_TRACE(text);
+        try {
+            ParseJson(text, "preferences entry \"Save\"");
+            ADD_FAILURE() << "parsed";
+        } catch (const std::runtime_error& error) {
+            std::string message = error.what();
+            EXPECT_NE(message.find("preferences entry \"Save\""), std::string::npos) << message;
+            EXPECT_NE(message.find("column"), std::string::npos) << message;
+        }
+    }
+}
