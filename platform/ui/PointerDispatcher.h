@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/layout/Math.h"
+#include "platform/ui/PointerEventData.h"
+
+namespace engine {
+
+class Node;
+class Scene;
+
+// Turns the platform's pointer input into pointer events on the scene's nodes. One per
+// scene, fed with canvas positions; the mouse and the first finger of a touch screen map
+// onto the same single pointer, and one press is followed at a time.
+//
+// A press goes to the innermost node under the pointer that handles presses; so does each
+// other kind of event: the first node from the hit node upwards with an enabled component
+// of that kind gets it. The drag begins once the pointer has moved more than the drag
+// threshold away from the press point; a release on the same click handler, with no drag,
+// is a click.
+class PointerDispatcher {
+public:
+    // 10 reference units: about 0.6 mm on a 68 mm wide phone showing 1080 units across.
+    static constexpr float DefaultDragThreshold { 10 };
+
+    explicit PointerDispatcher(Scene& scene) : _scene(scene) {}
+
+    void Press(Vec2 position, PointerButton button);
+    // Only records the position; the movement is dispatched at the next Update (or before
+    // the next press, release or wheel), so each input update yields one drag step.
+    void Move(Vec2 position);
+    void Release(Vec2 position, PointerButton button);
+    // `delta` in notches: y positive toward the reader (down the page), x to the right.
+    void Wheel(Vec2 position, Vec2 delta);
+    // Once per input stage, after the platform's events.
+    void Update();
+
+    bool Pressed() const { return _pressed; }
+    float DragThreshold() const { return _dragThreshold; }
+    void SetDragThreshold(float units) { _dragThreshold = units; }
+
+    // The topmost node under a canvas point that a graphic makes hittable, or nullptr.
+    static Node* Raycast(Scene& scene, Vec2 position);
+
+private:
+    void ProcessMove();
+    void BeginDrag();
+
+    Scene& _scene;
+    float _dragThreshold { DefaultDragThreshold };
+    Vec2 _position {};
+    // Where the pointer was when the movement was last dispatched.
+    Vec2 _dispatchedPosition {};
+    bool _pressed { false };
+    PointerEventData _data;
+    Ref<Node> _clickNode;
+};
+
+} // namespace engine
