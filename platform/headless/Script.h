@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/layout/Math.h"
+
+#include <istream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// A script that cannot run: the message starts with the script's name and line number.
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One line of a driver script. Positions are in screen units of the reference screen
+// (1080 x 1920), measured from the top-left corner as on a phone.
+struct ScriptCommand {
+    enum class Kind { Frames, Wait, Tap, TapNode, Drag, Wheel, Key, Pause, Resume, Quit, Screenshot, Dump };
+    enum class Key { Back, Home, Menu };
+
+    Kind kind { Kind::Frames };
+    int line { 0 };
+    int count { 0 };          // frames; drag frames
+    double seconds { 0 };     // wait
+    Vec2 from {};             // tap, drag start, wheel
+    Vec2 to {};               // drag end
+    float delta { 0 };        // wheel
+    Key key { Key::Back };
+    std::string text;         // node path, or file name ("-" for standard output)
+};
+
+// Reads a script, one command a line; blank lines and lines starting with '#' are skipped.
+// Every command is checked before anything runs, so a typo on the last line costs no run.
+std::vector<ScriptCommand> ParseScript(std::istream& in, const std::string& name);
+
+} // namespace engine

@@ -1,0 +1,118 @@
+#include "platform/headless/ScriptDriver.h"
+
+#include "platform/scene/Scene.h"
+
+#include <cmath>
+#include <fstream>
+
+namespace engine {
+
+namespace {
+template <class Hook, class... Args> void Call(const Hook& hook, Args&&... args) {
+    if (hook)
+        hook(std::forward<Args>(args)...);
+}
+} // namespace
+
+bool ScriptDriver::Run(const std::vector<ScriptCommand>& commands, const std::string& scriptName) {
+    for (const ScriptCommand& command : commands) {
+        _where = scriptName + ":" + std::to_string(command.line);
+        if (command.kind == ScriptCommand::Kind::Quit) {
+            _scene.Quit();
+            return false;
+        }
+        Execute(command);
+        if (_scene.QuitRequested())
+            return false;
+    }
+    return true;
+}
+
+void ScriptDriver::Frames(int count) {
+    for (int i = 0; i < count && !_scene.QuitRequested(); ++i)
+        Call(_hooks.runFrame);
+}
+
+Vec2 ScriptDriver::ToCanvas(Vec2 screen) const {
+    float height = _scene.Root().Rect().Size().y;
+    return { screen.x, height - screen.y };
+}
+
+Vec2 ScriptDriver::NodeCentre(const std::string& path) const {
+    Node* node = _scene.Root().Find(path.substr(1));
+    if (!node)
+        throw ScriptError(_where + ": no node at " + path);
+    if (!node->ActiveInScene())
+        throw ScriptError(_where + ": " + path + " is not active in the scene, a finger cannot reach it");
+    Rect r = node->Rect().CanvasRect();
+    return { r.x + r.width / 2, r.y + r.height / 2 };
+}
+
+void ScriptDriver::Execute(const ScriptCommand& c) {
+    using Kind = ScriptCommand::Kind;
+    switch (c.kind) {
+    case Kind::Frames:
+        Frames(c.count);
+        break;
+    case Kind::Wait:
+        Frames(static_cast<int>(std::ceil(c.seconds * std::max(1, _scene.TargetFrameRate()) - 1e-9)));
+        break;
+    case Kind::Tap:
+    case Kind::TapNode: {
+        Vec2 at = c.kind == Kind::Tap ? ToCanvas(c.from) : NodeCentre(c.text);
+        Call(_hooks.pointerDown, at);
+        Frames(1);
+        Call(_hooks.pointerUp, at);
+        Frames(1);
+        break;
+    }
+    case Kind::Drag: {
+        Vec2 from = ToCanvas(c.from);
+        Vec2 to = ToCanvas(c.to);
+        Call(_hooks.pointerDown, from);
+        Frames(1);
+        for (int step = 1; step <= c.count; ++step) {
+            float t = static_cast<float>(step) / static_cast<float>(c.count);
+            Call(_hooks.pointerMove, from + (to - from) * t);
+            Frames(1);
+        }
+        Call(_hooks.pointerUp, to);
+        Frames(1);
+        break;
+    }
+    case Kind::Wheel:
+        Call(_hooks.wheel, ToCanvas(c.from), c.delta);
+        Frames(1);
+        break;
+    case Kind::Key: {
+        static constexpr KeyCode keys[] = { KeyCode::Escape, KeyCode::Home, KeyCode::Menu };
+        _scene.Keys().Press(keys[static_cast<int>(c.key)]);
+        Frames(1);
+        break;
+    }
+    case Kind::Pause:
+    case Kind::Resume:
+        Call(_hooks.pause, c.kind == Kind::Pause);
+        break;
+    case Kind::Screenshot:
+        if (!_hooks.screenshot)
+            throw ScriptError(_where + ": this run cannot take screenshots");
+        _hooks.screenshot(c.text);
+        break;
+    case Kind::Dump: {
+        Json dump = _hooks.dump ? _hooks.dump() : Json::object();
+        if (c.text == "-") {
+            _out << dump.dump(1) << '\n';
+            break;
+        }
+        std::ofstream file(c.text);
+        if (!(file << dump.dump(1) << '\n'))
+            throw ScriptError(_where + ": cannot write " + c.text);
+        break;
+    }
+    case Kind::Quit:
+        break;
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/headless/Script.h"
+#include "platform/scene/Json.h"
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <vector>
+
+namespace engine {
+
+class Scene;
+
+// Runs a script against the app as a finger and a keyboard would: taps and drags go
+// through the platform's pointer input, keys through its key input, and every frame is a
+// real frame of the loop. The app supplies the hooks; positions reach them in canvas units
+// (y up), converted from the script's screen units (y down).
+class ScriptDriver {
+public:
+    struct Hooks {
+        std::function<void()> runFrame;
+        std::function<void(Vec2 canvas)> pointerDown;
+        std::function<void(Vec2 canvas)> pointerMove;
+        std::function<void(Vec2 canvas)> pointerUp;
+        std::function<void(Vec2 canvas, float delta)> wheel;
+        std::function<void(bool paused)> pause;
+        std::function<void(const std::filesystem::path& file)> screenshot;
+        std::function<Json()> dump;
+    };
+
+    ScriptDriver(Scene& scene, Hooks hooks, std::ostream& standardOutput)
+        : _scene(scene), _hooks(std::move(hooks)), _out(standardOutput) {}
+
+    // Runs the commands in order; returns false when a "quit" ended the script. A command
+    // that cannot run (a tap on a node that is not there) throws ScriptError naming its line.
+    bool Run(const std::vector<ScriptCommand>& commands, const std::string& scriptName);
+
+private:
+    void Execute(const ScriptCommand& command);
+    void Frames(int count);
+    Vec2 ToCanvas(Vec2 screen) const;
+    Vec2 NodeCentre(const std::string& path) const;
+
+    Scene& _scene;
+    Hooks _hooks;
+    std::ostream& _out;
+    std::string _where;
+};
+
+} // namespace engine
