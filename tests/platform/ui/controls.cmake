@@ -1,5 +1,7 @@
 duas_test(engine_controls_tests
   SOURCES
     PointerDispatchTest.cpp
+    ButtonTest.cpp
+    SliderTest.cpp
   DEPS
     engine_ui)
