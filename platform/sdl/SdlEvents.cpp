@@ -1,0 +1,139 @@
+#include "platform/sdl/SdlEvents.h"
+
+#include "platform/scene/Scene.h"
+#include "platform/ui/PointerDispatcher.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+namespace {
+
+PointerButton ButtonOf(Uint8 sdlButton) {
+    switch (sdlButton) {
+    case SDL_BUTTON_RIGHT:
+        return PointerButton::Right;
+    case SDL_BUTTON_MIDDLE:
+        return PointerButton::Middle;
+    default:
+        return PointerButton::Left;
+    }
+}
+
+bool KeyOf(SDL_Keycode key, KeyCode& code) {
+    switch (key) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+        code = KeyCode::Escape;
+        return true;
+    case SDLK_HOME:
+    case SDLK_AC_HOME:
+        code = KeyCode::Home;
+        return true;
+    case SDLK_MENU:
+    case SDLK_APPLICATION:
+        code = KeyCode::Menu;
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void SdlEvents::Poll() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        Handle(event);
+    _pointer.Update();
+}
+
+void SdlEvents::SetPaused(bool paused) {
+    if (paused == _paused)
+        return;
+    _paused = paused;
+    if (_pause)
+        _pause(paused);
+}
+
+Vec2 SdlEvents::FingerToCanvas(float x, float y) const {
+    // Finger positions are fractions of the window; the window of the keyboard focus is ours.
+    int width = 0;
+    int height = 0;
+    if (SDL_Window* window = SDL_GetKeyboardFocus())
+        SDL_GetWindowSize(window, &width, &height);
+    return _toCanvas({ x * static_cast<float>(width), y * static_cast<float>(height) });
+}
+
+void SdlEvents::Handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+        _scene.Quit();
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
+        SetPaused(true);
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        SetPaused(false);
+        break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+            SetPaused(true);
+        else if (event.window.event == SDL_WINDOWEVENT_RESTORED)
+            SetPaused(false);
+        break;
+    case SDL_KEYDOWN: {
+        KeyCode code {};
+        if (!event.key.repeat && KeyOf(event.key.keysym.sym, code))
+            _scene.Keys().Press(code);
+        break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.which != SDL_TOUCH_MOUSEID)
+            _pointer.Press(_toCanvas({ static_cast<float>(event.button.x), static_cast<float>(event.button.y) }),
+                           ButtonOf(event.button.button));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.which != SDL_TOUCH_MOUSEID)
+            _pointer.Release(_toCanvas({ static_cast<float>(event.button.x), static_cast<float>(event.button.y) }),
+                             ButtonOf(event.button.button));
+        break;
+    case SDL_MOUSEMOTION:
+        if (event.motion.which != SDL_TOUCH_MOUSEID)
+            _pointer.Move(_toCanvas({ static_cast<float>(event.motion.x), static_cast<float>(event.motion.y) }));
+        break;
+    case SDL_MOUSEWHEEL: {
+        if (event.wheel.which == SDL_TOUCH_MOUSEID)
+            break;
+        // SDL counts a turn away from the reader as positive y; the pointer counts notches
+        // toward the reader (down the page) as positive.
+        float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0F : 1.0F;
+        Vec2 delta { event.wheel.preciseX * flip, -event.wheel.preciseY * flip };
+        _pointer.Wheel(_toCanvas({ static_cast<float>(event.wheel.mouseX), static_cast<float>(event.wheel.mouseY) }),
+                       delta);
+        break;
+    }
+    case SDL_FINGERDOWN:
+        if (_finger < 0) {
+            _finger = event.tfinger.fingerId;
+            _pointer.Press(FingerToCanvas(event.tfinger.x, event.tfinger.y), PointerButton::Left);
+        }
+        break;
+    case SDL_FINGERMOTION:
+        if (event.tfinger.fingerId == _finger)
+            _pointer.Move(FingerToCanvas(event.tfinger.x, event.tfinger.y));
+        break;
+    case SDL_FINGERUP:
+        if (event.tfinger.fingerId == _finger) {
+            _finger = -1;
+            _pointer.Release(FingerToCanvas(event.tfinger.x, event.tfinger.y), PointerButton::Left);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace engine

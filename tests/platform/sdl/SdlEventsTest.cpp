@@ -1,0 +1,115 @@
+#include "platform/scene/Scene.h"
+#include "platform/sdl/SdlEvents.h"
+#include "platform/ui/PointerDispatcher.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+struct Rig {
+    Scene scene;
+    PointerDispatcher pointer { scene };
+    std::vector<bool> pauses;
+    SdlEvents events { scene, pointer, [](Vec2 p) { return Vec2 { p.x, 1920 - p.y }; },
+                       [this](bool paused) { pauses.push_back(paused); } };
+
+    void Key(SDL_Keycode key, bool repeat = false) {
+        SDL_Event e {};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = key;
+        e.key.repeat = repeat ? 1 : 0;
+        events.Handle(e);
+    }
+    void Window(Uint8 what) {
+        SDL_Event e {};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        events.Handle(e);
+    }
+    void Mouse(Uint32 type, Uint32 which) {
+        SDL_Event e {};
+        e.type = type;
+        e.button.which = which;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = 10;
+        e.button.y = 20;
+        events.Handle(e);
+    }
+};
+
+} // namespace
+
+TEST(SdlEvents, BackHomeAndMenuKeysMapOntoTheThreeKeyCodes) {
+    struct Case {
+        SDL_Keycode key;
+        KeyCode expected;
+    };
+    for (Case c : { Case { SDLK_ESCAPE, KeyCode::Escape }, Case { SDLK_AC_BACK, KeyCode::Escape },
+                    Case { SDLK_HOME, KeyCode::Home }, Case { SDLK_AC_HOME, KeyCode::Home },
+                    Case { SDLK_MENU, KeyCode::Menu }, Case { SDLK_APPLICATION, KeyCode::Menu } }) {
+        Rig rig;
+        rig.Key(c.key);
+        EXPECT_TRUE(rig.scene.Keys().WentDown(c.expected)) << SDL_GetKeyName(c.key);
+        rig.scene.EndFrame();
+        EXPECT_FALSE(rig.scene.Keys().WentDown(c.expected)) << "a key counts for one frame";
+    }
+    Rig rig;
+    rig.Key(SDLK_ESCAPE, true);
+    rig.Key(SDLK_a);
+    EXPECT_FALSE(rig.scene.Keys().WentDown(KeyCode::Escape)) << "auto-repeat is not a new press";
+}
+
+TEST(SdlEvents, BackgroundAndMinimisePauseOnceAndComingBackResumes) {
+    Rig rig;
+    SDL_Event background {};
+    background.type = SDL_APP_WILLENTERBACKGROUND;
+    rig.events.Handle(background);
+    background.type = SDL_APP_DIDENTERBACKGROUND;
+    rig.events.Handle(background);
+    SDL_Event foreground {};
+    foreground.type = SDL_APP_DIDENTERFOREGROUND;
+    rig.events.Handle(foreground);
+    rig.Window(SDL_WINDOWEVENT_MINIMIZED);
+    rig.Window(SDL_WINDOWEVENT_RESTORED);
+    rig.Window(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_EQ(rig.pauses, (std::vector<bool> { true, false, true, false }));
+}
+
+TEST(SdlEvents, QuitEventRequestsQuit) {
+    Rig rig;
+    SDL_Event quit {};
+    quit.type = SDL_QUIT;
+    rig.events.Handle(quit);
+    EXPECT_TRUE(rig.scene.QuitRequested());
+}
+
+TEST(SdlEvents, MousePressesReachThePointerButTouchCopiesDoNot) {
+    Rig rig;
+    rig.Mouse(SDL_MOUSEBUTTONDOWN, SDL_TOUCH_MOUSEID);
+    EXPECT_FALSE(rig.pointer.Pressed());
+    rig.Mouse(SDL_MOUSEBUTTONDOWN, 0);
+    EXPECT_TRUE(rig.pointer.Pressed());
+    rig.Mouse(SDL_MOUSEBUTTONUP, 0);
+    EXPECT_FALSE(rig.pointer.Pressed());
+}
+
+TEST(SdlEvents, OnlyTheFirstFingerDrivesThePointer) {
+    Rig rig;
+    auto finger = [&](Uint32 type, SDL_FingerID id) {
+        SDL_Event e {};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        rig.events.Handle(e);
+    };
+    finger(SDL_FINGERDOWN, 7);
+    finger(SDL_FINGERDOWN, 8);
+    finger(SDL_FINGERUP, 8);
+    EXPECT_TRUE(rig.pointer.Pressed()) << "the second finger's lift does not end the first one's press";
+    finger(SDL_FINGERUP, 7);
+    EXPECT_FALSE(rig.pointer.Pressed());
+}
