@@ -3,5 +3,6 @@ duas_test(engine_controls_tests
     PointerDispatchTest.cpp
     ButtonTest.cpp
     SliderTest.cpp
+    ScrollViewTest.cpp
   DEPS
     engine_ui)

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "platform/layout/Math.h"
+#include "platform/scene/ClassInfo.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/PointerHandlers.h"
+
+namespace engine {
+
+// Content that moves inside a viewport (the viewport node, else the scroll view's own node)
+// on its enabled axes: dragged with the left button or a finger, turned by the wheel, gliding
+// on after a release while inertia is on, and held to its bounds: clamped, elastic (stretches
+// past a bound, damped, and springs back) or unrestricted. The bounds: the content covers the
+// viewport on each axis where it is larger; where it is smaller it stays where its pivot puts
+// it (a content pivoted at its top stays at the viewport's top).
+//
+// Derived views may take over the three drag handlers and call these when they keep the drag.
+class ScrollView : public Component,
+                   public InitializePotentialDragHandler,
+                   public BeginDragHandler,
+                   public DragHandler,
+                   public EndDragHandler,
+                   public ScrollHandler {
+public:
+    enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
+
+    Node* Content() const { return _content.Get(); }
+    void SetContent(Node* content) { _content = content; }
+    // The viewport node, or the scroll view's own node when none is set.
+    Node& Viewport() const;
+    void SetViewport(Node* viewport) { _viewport = viewport; }
+    bool Horizontal() const { return _horizontal; }
+    void SetHorizontal(bool on) { _horizontal = on; }
+    bool Vertical() const { return _vertical; }
+    void SetVertical(bool on) { _vertical = on; }
+    MovementType Movement() const { return _movementType; }
+    void SetMovement(MovementType type) { _movementType = type; }
+    // Seconds: about how long an elastic bounce takes to settle back.
+    float Elasticity() const { return _elasticity; }
+    void SetElasticity(float seconds) { _elasticity = seconds; }
+    bool Inertia() const { return _inertia; }
+    void SetInertia(bool on) { _inertia = on; }
+    // Fraction of the gliding speed kept after one second.
+    float DecelerationRate() const { return _decelerationRate; }
+    void SetDecelerationRate(float rate) { _decelerationRate = rate; }
+    // Canvas units the content moves per wheel notch.
+    float ScrollSensitivity() const { return _scrollSensitivity; }
+    void SetScrollSensitivity(float units) { _scrollSensitivity = units; }
+
+    // Raised in the frame step after the content moved, with the normalised position.
+    Event<Vec2>& OnValueChanged() { return _onValueChanged; }
+    // Per axis 0 when the content's left or bottom edge is at the viewport's, 1 at the right
+    // or top edge. Vertically, 1 is the top of the content.
+    Vec2 NormalizedPosition() const;
+    void SetNormalizedPosition(Vec2 position);
+    // Canvas units per second.
+    Vec2 Velocity() const { return _velocity; }
+    void SetVelocity(Vec2 velocity) { _velocity = velocity; }
+    void StopMovement() { _velocity = {}; }
+    // Whether the scroll view itself follows a drag now.
+    bool Dragging() const { return _dragging; }
+
+    void OnInitializePotentialDrag(PointerEventData& data) override;
+    void OnBeginDrag(PointerEventData& data) override;
+    void OnDrag(PointerEventData& data) override;
+    void OnEndDrag(PointerEventData& data) override;
+    void OnScroll(PointerEventData& data) override;
+
+    static void Describe(ClassTable<ScrollView>& table);
+
+protected:
+    void OnFrame() override;
+    void OnDisable() override;
+
+    // The frame's motion: the drag's velocity while dragging; otherwise inertia and the
+    // elastic return on the axes given (both false leaves the content alone).
+    void StepMotion(float seconds, bool xAxis, bool yAxis);
+    // Raises the value-changed event when the content moved since the last call.
+    void FinishFrame();
+
+    Rect ViewBounds() const;
+    Rect ContentBounds() const;
+    // What must be added to a content movement `delta` (canvas units) to bring the moved
+    // content back within its bounds; zero when it stays inside.
+    Vec2 BoundsOffset(Vec2 delta) const;
+    // Moves the content by canvas units.
+    void MoveContent(Vec2 delta);
+
+private:
+    Ref<Node> _content;
+    Ref<Node> _viewport;
+    bool _horizontal { true };
+    bool _vertical { true };
+    MovementType _movementType { MovementType::Elastic };
+    float _elasticity { 0.1F };
+    bool _inertia { true };
+    float _decelerationRate { 0.135F };
+    float _scrollSensitivity { 1.0F };
+    Event<Vec2> _onValueChanged { "ScrollView.onValueChanged" };
+
+    Vec2 _velocity {};
+    bool _dragging { false };
+    Vec2 _pointerStart {};
+    Vec2 _contentStart {};
+    // The content's lower-left corner at the last FinishFrame, in canvas units.
+    Vec2 _previousContent {};
+    bool _hasPrevious { false };
+};
+
+} // namespace engine
