@@ -16,6 +16,8 @@
 namespace engine {
 
 class AssetLibrary;
+class AudioPlayer;
+class PreferencesStore;
 
 // The one scene: its root node, the live components by class, the steps' dispatch, the
 // destroyed nodes waiting to be freed, and the app-wide settings the steps read.
@@ -78,6 +80,13 @@ public:
     AssetLibrary* Assets() const { return _assets; }
     void SetAssets(AssetLibrary* assets) { _assets = assets; }
 
+    // The platform's services, owned by the app and set before the scene is built; null in
+    // runs that have none (unit tests).
+    AudioPlayer* Audio() const { return _audio; }
+    void SetAudio(AudioPlayer* player) { _audio = player; }
+    PreferencesStore* Preferences() const { return _preferences; }
+    void SetPreferences(PreferencesStore* store) { _preferences = store; }
+
     // Templates of the scene description, by name; they live as long as the scene.
     void AddTemplate(std::unique_ptr<Template> prefab);
     const Template* FindTemplate(std::string_view name) const;
@@ -102,6 +111,8 @@ private:
     bool _quitRequested { false };
     KeyInput _keys;
     AssetLibrary* _assets { nullptr };
+    AudioPlayer* _audio { nullptr };
+    PreferencesStore* _preferences { nullptr };
     std::map<std::string, std::unique_ptr<Template>, std::less<>> _templates;
 
     std::vector<Component*> _components;
