@@ -4,5 +4,6 @@ duas_test(engine_controls_tests
     ButtonTest.cpp
     SliderTest.cpp
     ScrollViewTest.cpp
+    CarouselTest.cpp
   DEPS
     engine_ui)
