@@ -1,7 +1,7 @@
 // Usage: engine_storage_kill_writer FOLDER
 // Continues the counter found under the kill key and writes KillValue(n), n+1, ... forever.
-// After its first completed write it prints that counter on standard output, so the test
-// knows the value is in place before it starts aiming kills at later writes.
+// After each completed write it prints that counter on a line of standard output, so the test
+// knows which value was in place when the kill came and which one may have been under way.
 
 #include "platform/storage/PreferencesStore.h"
 #include "tests/platform/storage/KillValue.h"
@@ -26,11 +26,11 @@ int main(int argc, char** argv)
             }
             counter = *found + 1;
         }
-        store.WriteString(KillKey, KillValue(counter));
-        std::printf("%ld\n", counter);
-        std::fflush(stdout);
-        for (;;)
-            store.WriteString(KillKey, KillValue(++counter));
+        for (;; ++counter) {
+            store.WriteString(KillKey, KillValue(counter));
+            std::printf("%ld\n", counter);
+            std::fflush(stdout);
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "kill writer: %s\n", error.what());
         return 1;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
@@ -21,7 +22,6 @@ extern char** environ;
 namespace {
 
 constexpr int Rounds { 200 };
-constexpr int MaxDelayMicroseconds { 3000 };
 
 int TemporaryFileCount(const std::filesystem::path& folder)
 {
@@ -31,7 +31,7 @@ int TemporaryFileCount(const std::filesystem::path& folder)
     return count;
 }
 
-// A running kill writer and the pipe on which it reports its first completed write.
+// A running kill writer and the pipe on which it reports each completed write.
 class Writer {
 public:
     explicit Writer(const std::filesystem::path& folder)
@@ -61,14 +61,23 @@ public:
         ::close(_output);
     }
 
-    // The counter of the first value the writer wrote, or -1 when it stopped before that.
-    long FirstCounter()
+    // The counter of the next completed write, or -1 when the writer's output ended first.
+    long NextCounter()
     {
         std::string line;
         char c = 0;
         while (::read(_output, &c, 1) == 1 && c != '\n')
             line += c;
         return line.empty() ? -1 : std::stol(line);
+    }
+
+    // The counter of the last write the writer reported, or `fallback` when it reported no
+    // more; reads to the end of its output, so only once it is dead.
+    long LastCounter(long fallback)
+    {
+        for (long next = NextCounter(); next >= 0; next = NextCounter())
+            fallback = next;
+        return fallback;
     }
 
     // The wait status of the writer after SIGKILL.
@@ -93,32 +102,49 @@ unsigned KillSeed()
     return std::random_device {}();
 }
 
+// The kills should fall anywhere in the writer's loop: before, inside and after later
+// writes. A write costs what this disk takes to flush a value, so the range of delays is
+// measured here, as a few writes' worth, rather than fixed.
+std::chrono::microseconds KillWindow(const std::filesystem::path& folder)
+{
+    engine::PreferencesStore store(folder);
+    auto started = std::chrono::steady_clock::now();
+    constexpr int Writes { 5 };
+    for (int i = 0; i < Writes; ++i)
+        store.WriteString(KillKey, KillValue(i));
+    auto perWrite = (std::chrono::steady_clock::now() - started) / Writes;
+    auto window = std::chrono::duration_cast<std::chrono::microseconds>(3 * perWrite);
+    return std::clamp(window, std::chrono::microseconds(1000), std::chrono::microseconds(40000));
+}
+
 } // namespace
 
-// A writer killed at any moment leaves the key holding one whole value, never a torn one,
-// never an older one than a write that had completed; its temporary file is never read as
-// the value and is removed by the next store opened on the folder.
-TEST(PreferencesStoreKill, WriterKilledAtRandomMomentsLeavesAWholeValue)
+// A writer killed at any moment leaves the key holding one whole value: the last one it
+// reported, or the one it was writing. The temporary file it leaves is never read as the value
+// and is removed by the next store opened on the folder.
+TEST(PreferencesStoreKill, WriterKilledAtRandomMomentsLeavesTheOldOrTheNewValue)
 {
     TempFolder folder;
     unsigned seed = KillSeed();
-    std::cout << "kill test seed " << seed << " (set DUAS_KILL_SEED to repeat)" << std::endl;
+    auto window = KillWindow(folder.Path());
+    std::cout << "kill test seed " << seed << " (set DUAS_KILL_SEED to repeat), kills within "
+              << window.count() << " us of a write" << std::endl;
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> delay(0, MaxDelayMicroseconds);
+    std::uniform_int_distribution<long> delay(0, window.count());
 
-    long lastCounter = -1;
     int roundsWithStaleTemporary = 0;
-    int roundsPastFirstWrite = 0;
+    int roundsWithTheNewValue = 0;
     auto started = std::chrono::steady_clock::now();
     for (int round = 0; round < Rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round) + ", seed " + std::to_string(seed));
         Writer writer(folder.Path());
-        long first = writer.FirstCounter();
+        long first = writer.NextCounter();
         ASSERT_GE(first, 0) << "the writer stopped before its first write";
         std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
         int status = writer.KillAndReap();
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "the writer ended by itself, wait status " << status;
+        long old = writer.LastCounter(first);
 
         roundsWithStaleTemporary += TemporaryFileCount(folder.Path()) > 0 ? 1 : 0;
         engine::PreferencesStore store(folder.Path());
@@ -128,16 +154,14 @@ TEST(PreferencesStoreKill, WriterKilledAtRandomMomentsLeavesAWholeValue)
         auto counter = KillCounter(value);
         ASSERT_TRUE(counter.has_value())
             << "torn value: " << value.size() << " bytes, starting " << value.substr(0, 16);
-        EXPECT_GE(*counter, first);
-        EXPECT_GE(*counter, lastCounter);
-        roundsPastFirstWrite += *counter > first ? 1 : 0;
-        lastCounter = *counter;
+        ASSERT_TRUE(*counter == old || *counter == old + 1)
+            << "value " << *counter << " after the writer reported " << old;
+        roundsWithTheNewValue += *counter == old + 1 ? 1 : 0;
     }
     auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started);
-    std::cout << Rounds << " kills in " << seconds.count() << " s; last counter " << lastCounter
-              << "; killed after a later write " << roundsPastFirstWrite
-              << " times; stale temporary file left " << roundsWithStaleTemporary << " times"
-              << std::endl;
-    // Without a stale temporary file the kills never landed inside a write.
+    std::cout << Rounds << " kills in " << seconds.count() << " s; the new value found "
+              << roundsWithTheNewValue << " times; a temporary file left " << roundsWithStaleTemporary
+              << " times" << std::endl;
+    // Without a temporary file left behind the kills never landed inside a write.
     EXPECT_GT(roundsWithStaleTemporary, 0);
 }
