@@ -76,6 +76,9 @@ void SnappingCarousel::Arrange() {
     Vec2 scale = elements->Rect().CanvasScale();
     if (scale.x == 0 || scale.y == 0)
         return;
+    // Which page shows, measured in the layout of the last frame: a page added or removed,
+    // or a viewport that changed its width, must not shift what the reader sees.
+    float shown = _arrangedWidth > 0 ? (view.x - elements->Rect().CanvasRect().x) / _arrangedWidth : 0;
     float width = view.width / scale.x;
     int count = elements->ChildCount();
     for (int i = 0; i < count; ++i) {
@@ -90,6 +93,12 @@ void SnappingCarousel::Arrange() {
     SetCanvasSize(*elements, row);
     if (Node* content = Content(); content && content != elements)
         SetCanvasSize(*content, row);
+    if (_arrangedWidth > 0) {
+        float drift = view.x - shown * view.width - elements->Rect().CanvasRect().x;
+        if (std::abs(drift) > Noise)
+            MoveContent({ drift, 0 });
+    }
+    _arrangedWidth = view.width;
 }
 
 bool SnappingCarousel::Snap(float seconds) {

@@ -58,6 +58,8 @@ private:
     Ref<Node> _elements;
     int _counter { 0 };
     int _reported { 0 };
+    // The viewport's canvas width when the pages were last laid out (0: not yet).
+    float _arrangedWidth { 0 };
     float _snapSpeed { 15 };
     float _swipeVelocity { 800 };
     Event<int> _onSelectionChange { "SnappingCarousel.onSelectionChange" };

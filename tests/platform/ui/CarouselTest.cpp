@@ -52,6 +52,22 @@ TEST(Carousel, LaysOutTheCurrentChildrenSideBySide) {
     EXPECT_EQ(s.PageRect(0), (Rect { 100, 100, 400, 600 }));
 }
 
+TEST(Carousel, ThePageShownStaysWhenPagesOrTheWidthChange) {
+    CarouselScene s;
+    s.pages->Rect().SetPivot({ 0.5F, 0 }); // the row now grows to both sides
+    s.carousel->StartAutoArranging(*s.pages);
+    s.carousel->ScrollToIndex(1);
+    s.Frames(60);
+    s.AddPage();
+    s.Frames(1);
+    EXPECT_NEAR(s.carousel->ShownPage(), 1, 1e-4);
+    s.pages->Parent()->Rect().SetSizeDelta({ 500, 600 });
+    s.Frames(1);
+    EXPECT_NEAR(s.carousel->ShownPage(), 1, 1e-4);
+    EXPECT_EQ(s.PageRect(1), (Rect { 100, 100, 500, 600 }));
+    EXPECT_THAT(s.changes, ElementsAre(1));
+}
+
 TEST(Carousel, SelectedIndexWrapsTheCounterByFloatingModulo) {
     struct Case {
         int count;
