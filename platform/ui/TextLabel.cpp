@@ -1,9 +1,84 @@
 #include "platform/ui/TextLabel.h"
 
+#include "platform/scene/Node.h"
+
+#include <array>
+#include <cmath>
+
 namespace engine {
 
+namespace {
+
+constexpr std::array<const char*, 9> AlignmentNames { "UpperLeft", "UpperCenter", "UpperRight",
+                                                       "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                                       "LowerLeft", "LowerCenter", "LowerRight" };
+
+ApproximateFontMeasure approximateFonts;
+FontMeasure* installedFonts { nullptr };
+// Changes with every installed measure, so labels laid out with the old fonts lay out again.
+unsigned fontsGeneration { 1 };
+
+} // namespace
+
+void TextLabel::SetStyle(FontStyle style) {
+    bool bold = style == FontStyle::Bold;
+    if (bold == _bold)
+        return;
+    _bold = bold;
+    ++_revision;
+}
+
+int TextLabel::PixelSize() const {
+    long size = std::lround(_fontSize);
+    return size < 1 ? 1 : static_cast<int>(size);
+}
+
+const TextLayout& TextLabel::Layout() const {
+    float width = Owner().Rect().Size().x;
+    if (_laidOut && _layoutRevision == _revision && _layoutWidth == width && _layoutFonts == fontsGeneration)
+        return _layout;
+    _layout = TextLayout::Break(_text, width, Fonts(), Style(), PixelSize());
+    _laidOut = true;
+    _layoutRevision = _revision;
+    _layoutWidth = width;
+    _layoutFonts = fontsGeneration;
+    ++_layoutCount;
+    return _layout;
+}
+
+void TextLabel::SetFontMeasure(FontMeasure* measure) {
+    installedFonts = measure;
+    ++fontsGeneration;
+}
+
+FontMeasure& TextLabel::Fonts() { return installedFonts ? *installedFonts : approximateFonts; }
+
 void TextLabel::Describe(ClassTable<TextLabel>& table) {
-    table.Inherit<Graphic>().Field("text", &TextLabel::_text).Field("fontSize", &TextLabel::_fontSize);
+    table.Inherit<Graphic>()
+        .Field("text", &TextLabel::_text)
+        .Field("fontSize", &TextLabel::_fontSize)
+        .Field("alignment", &TextLabel::_alignment)
+        .Field("bold", &TextLabel::_bold);
+}
+
+const char* AlignmentName(TextLabel::Alignment alignment) {
+    return AlignmentNames.at(static_cast<std::size_t>(alignment));
+}
+
+void FieldCodec<TextLabel::Alignment>::Read(const Json& v, TextLabel::Alignment& out, LoadContext& c) {
+    if (v.is_string()) {
+        for (std::size_t i = 0; i < AlignmentNames.size(); ++i) {
+            if (v.get<std::string>() == AlignmentNames[i]) {
+                out = static_cast<TextLabel::Alignment>(i);
+                return;
+            }
+        }
+    }
+    c.Fail("expected an alignment (UpperLeft, UpperCenter, ..., LowerRight), found " + v.dump());
+}
+
+Json FieldCodec<TextLabel::Alignment>::Write(const TextLabel::Alignment& v, const AssetLibrary*) {
+    return AlignmentName(v);
 }
 
 } // namespace engine

@@ -1,16 +1,29 @@
 #pragma once
 
+#include "platform/ui/FontMeasure.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/TextLayout.h"
 
 #include <string>
 #include <string_view>
 
 namespace engine {
 
-// A text drawn in its node's rectangle. Setting the text or the font size it already has
-// returns at once, so a re-render pass over settled texts costs one comparison each.
+// A text drawn in its node's rectangle, broken into lines at the rectangle's width.
+// Setting the text or the font size it already has returns at once, so a re-render pass
+// over settled texts costs one comparison each. The lines are laid out when someone asks
+// (PreferredHeight, drawing) and only again after the text, font size, style or width
+// changed; the drawer rasterises only labels it draws.
 class TextLabel : public Graphic {
 public:
+    enum class Alignment {
+        UpperLeft, UpperCenter, UpperRight,
+        MiddleLeft, MiddleCenter, MiddleRight,
+        LowerLeft, LowerCenter, LowerRight,
+    };
+
+    TextLabel() { _color = Color::FromBytes(50, 38, 28); }
+
     const std::string& Text() const { return _text; }
     void SetText(std::string_view text) {
         if (text == _text)
@@ -25,16 +38,51 @@ public:
         _fontSize = size;
         ++_revision;
     }
-    // Grows with every change of text or font size: layout and drawing redo their work
-    // only when it moved.
+    FontStyle Style() const { return _bold ? FontStyle::Bold : FontStyle::Regular; }
+    void SetStyle(FontStyle style);
+    Alignment GetAlignment() const { return _alignment; }
+    void SetAlignment(Alignment alignment) { _alignment = alignment; }
+
+    // Grows with every change of text, font size or style.
     unsigned Revision() const { return _revision; }
+    // The font size in whole pixels, as fonts are opened.
+    int PixelSize() const;
+
+    // The height the current text needs at the rectangle's current width: lines × line skip.
+    float PreferredHeight() const { return static_cast<float>(Layout().Height()); }
+    // The lines as they are drawn, laid out again only when something they depend on changed.
+    const TextLayout& Layout() const;
+    // How many times the lines were laid out (stays put while nothing changes).
+    unsigned LayoutCount() const { return _layoutCount; }
+
+    // The fonts every label measures with; the platform installs its own at start-up.
+    // Null goes back to the built-in approximation. The measure must outlive its use.
+    static void SetFontMeasure(FontMeasure* measure);
+    static FontMeasure& Fonts();
 
     static void Describe(ClassTable<TextLabel>& table);
 
 private:
     std::string _text;
     float _fontSize { 36 };
+    bool _bold { false };
+    Alignment _alignment { Alignment::UpperLeft };
     unsigned _revision { 0 };
+
+    // The key the cached lines were made for.
+    mutable TextLayout _layout;
+    mutable unsigned _layoutRevision { 0 };
+    mutable float _layoutWidth { -1 };
+    mutable unsigned _layoutFonts { 0 };
+    mutable bool _laidOut { false };
+    mutable unsigned _layoutCount { 0 };
+};
+
+const char* AlignmentName(TextLabel::Alignment alignment);
+
+template <> struct FieldCodec<TextLabel::Alignment> {
+    static void Read(const Json& v, TextLabel::Alignment& out, LoadContext& c);
+    static Json Write(const TextLabel::Alignment& v, const AssetLibrary*);
 };
 
 } // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+
+enum class FontStyle { Regular, Bold };
+
+// What line breaking needs to know of a font. The SDL implementation shapes with HarfBuzz;
+// sizes are pixels of the font at `size` (a font size in reference units draws one unit
+// per pixel before the canvas is scaled to the window).
+class FontMeasure {
+public:
+    virtual ~FontMeasure() = default;
+    virtual int LineSkip(FontStyle style, int size) = 0;
+    // Width of `text` laid out as one line.
+    virtual int TextWidth(FontStyle style, int size, std::string_view text) = 0;
+};
+
+// Used while no platform font is installed (tests of the scene without SDL): every
+// grapheme cluster is half the size wide, lines are 1.25 sizes apart.
+class ApproximateFontMeasure final : public FontMeasure {
+public:
+    int LineSkip(FontStyle style, int size) override;
+    int TextWidth(FontStyle style, int size, std::string_view text) override;
+};
+
+} // namespace engine

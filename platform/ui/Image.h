@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/media/Picture.h"
+#include "platform/ui/Graphic.h"
+
+#include <memory>
+
+namespace engine {
+
+class AssetLibrary;
+
+// A picture drawn in its node's rectangle, tinted by the colour (alpha included). Without
+// a picture the rectangle is filled with the colour. The fill amount draws only the left
+// share of the picture (0 nothing, 1 all), as a line that fills in from the left.
+class Image : public Graphic {
+public:
+    const std::shared_ptr<engine::Picture>& Picture() const { return _picture; }
+    void SetPicture(std::shared_ptr<engine::Picture> picture) { _picture = std::move(picture); }
+    // Always within [0, 1], whatever the scene description said.
+    float FillAmount() const;
+    void SetFillAmount(float amount);
+    // Draws the picture as large as fits the rectangle with its aspect ratio kept, centred.
+    bool PreserveAspect() const { return _preserveAspect; }
+    void SetPreserveAspect(bool preserve) { _preserveAspect = preserve; }
+    // Pixel size of the picture's texture; (0, 0) without a picture.
+    int TextureWidth() const { return _picture ? _picture->Width() : 0; }
+    int TextureHeight() const { return _picture ? _picture->Height() : 0; }
+
+    static void Describe(ClassTable<Image>& table);
+
+private:
+    std::shared_ptr<engine::Picture> _picture;
+    float _fillAmount { 1 };
+    bool _preserveAspect { false };
+};
+
+// Lets scene descriptions name pictures by content path ("pictures/title.png"): reads
+// each PNG's header once, when the description is loaded.
+void RegisterPictureLoader(AssetLibrary& assets);
+
+} // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/ui/FontMeasure.h"
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// A grapheme cluster as the labels treat it: one code point and the combining marks that
+// follow it (U+0300-U+036F and the other combining-mark blocks), never split.
+// Returns the byte length of the cluster that starts at `offset`.
+std::size_t ClusterLength(std::string_view text, std::size_t offset);
+
+// One laid-out line: a byte range of the text (without the spaces it broke at) and its
+// measured width.
+struct TextLine {
+    std::size_t offset { 0 };
+    std::size_t length { 0 };
+    int width { 0 };
+};
+
+// The lines of a text at a width. SDL2_ttf cannot measure wrapped text, so the label breaks
+// lines itself and draws exactly these lines: what PreferredHeight promises is what is drawn.
+// Greedy word wrap: a line takes words while the measured candidate fits; a line feed ends
+// a line; a word wider than the line is broken between grapheme clusters.
+struct TextLayout {
+    std::vector<TextLine> lines;
+    int lineSkip { 0 };
+
+    int Height() const { return static_cast<int>(lines.size()) * lineSkip; }
+
+    static TextLayout Break(std::string_view text, float width, FontMeasure& measure, FontStyle style, int size);
+};
+
+} // namespace engine

@@ -1,0 +1,105 @@
+#include "platform/ui/TextLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::FontStyle;
+using engine::TextLayout;
+
+// Every code point is 10 wide, combining marks included: a breaker that stepped by code
+// points would find room for a base letter without its mark and split them.
+class CodePointMeasure final : public engine::FontMeasure {
+public:
+    int LineSkip(FontStyle, int size) override { return size + 4; }
+    int TextWidth(FontStyle, int, std::string_view text) override {
+        ++calls;
+        int points = 0;
+        for (unsigned char c : text)
+            points += (c & 0xC0) != 0x80 ? 1 : 0;
+        return points * 10;
+    }
+    int calls { 0 };
+};
+
+std::vector<std::string> Lines(std::string_view text, float width) {
+    CodePointMeasure measure;
+    TextLayout layout = TextLayout::Break(text, width, measure, FontStyle::Regular, 20);
+    std::vector<std::string> lines;
+    for (const auto& line : layout.lines)
+        lines.emplace_back(text.substr(line.offset, line.length));
+    return lines;
+}
+
+bool StartsWithMark(std::string_view line) {
+    // U+0300..U+036F are encoded CC 80..CD AF.
+    if (line.size() < 2)
+        return false;
+    auto b0 = static_cast<unsigned char>(line[0]);
+    auto b1 = static_cast<unsigned char>(line[1]);
+    return b0 == 0xCC || (b0 == 0xCD && b1 <= 0xAF);
+}
+
+struct BreakCase {
+    const char* text;
+    float width;
+    std::vector<std::string> lines;
+};
+
+TEST(TextLayout, GreedyWrapAndLineFeeds) {
+    const std::vector<BreakCase> cases {
+        { "aa bb cc", 50, { "aa bb", "cc" } },
+        { "aa bb cc", 80, { "aa bb cc" } },
+        { "abcdefgh", 30, { "abc", "def", "gh" } },
+        { "aa bbbbbbb", 40, { "aa", "bbbb", "bbb" } },
+        { "a\n\nb", 100, { "a", "", "b" } },
+        { "aa  \nbb", 100, { "aa", "bb" } },
+        { "", 100, {} },
+        { "wide", 0, { "w", "i", "d", "e" } },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Lines(c.text, c.width), c.lines) << '"' << c.text << "\" at width " << c.width;
+}
+
+TEST(TextLayout, NeverSplitsALetterFromItsMarks) {
+    // Acute (U+0301), ring above (U+030A) and caron (U+030C) over Cyrillic letters.
+    const std::string acute = "а\u0301", ring = "у\u030A", caron = "к\u030C";
+    const std::vector<BreakCase> cases {
+        { ("а" + acute).c_str(), 20, { "а", acute } },
+        { ("ду" + ring + "ъ").c_str(), 30, { "ду", ring + "ъ" } },
+        { (caron + caron + caron).c_str(), 30, { caron, caron, caron } },
+        { ("ба " + acute + "х").c_str(), 30, { "ба", acute + "х" } },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Lines(c.text, c.width), c.lines) << c.text;
+
+    // And over a long transcription at every width.
+    const std::string text = "Бисмилла\u0301хI ар-рахьма\u0301ни ар-рахьи\u0301м у\u030Aк\u030Cа\u0301";
+    for (float width = 10; width <= 200; width += 10) {
+        for (const auto& line : Lines(text, width))
+            EXPECT_FALSE(StartsWithMark(line)) << "line '" << line << "' at width " << width;
+    }
+}
+
+TEST(TextLayout, HeightIsLinesTimesLineSkip) {
+    CodePointMeasure measure;
+    TextLayout layout = TextLayout::Break("aa bb cc\ndd", 50, measure, FontStyle::Regular, 20);
+    ASSERT_EQ(layout.lines.size(), 3U);
+    EXPECT_EQ(layout.lineSkip, 24);
+    EXPECT_EQ(layout.Height(), 72);
+    EXPECT_EQ(layout.lines[0].width, 50);
+    EXPECT_EQ(layout.lines[1].width, 20);
+}
+
+TEST(TextLayout, ClusterTakesEveryFollowingMark) {
+    const std::string text = "е\u0301\u030A!";
+    EXPECT_EQ(engine::ClusterLength(text, 0), 6U);
+    EXPECT_EQ(engine::ClusterLength(text, 6), 1U);
+    // A stray continuation byte is a cluster of its own rather than a reason to stop.
+    EXPECT_EQ(engine::ClusterLength("\x80" "a", 0), 1U);
+}
+
+} // namespace
