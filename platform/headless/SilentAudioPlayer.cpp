@@ -39,4 +39,4 @@ void SilentAudioPlayer::Advance(double seconds) {
     _position = 0;
 }
 
-}
+} // namespace engine

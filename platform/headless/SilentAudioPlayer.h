@@ -34,4 +34,4 @@ private:
     bool _loop { false };
 };
 
-}
+} // namespace engine

@@ -10,4 +10,4 @@ double AudioClip::Length() const {
     return *_length;
 }
 
-}
+} // namespace engine

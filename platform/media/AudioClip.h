@@ -11,7 +11,7 @@ namespace engine {
 // without touching their files until one is played.
 class AudioClip {
 public:
-    explicit AudioClip(std::filesystem::path file) : _file(std::move(file)) { }
+    explicit AudioClip(std::filesystem::path file) : _file(std::move(file)) {}
 
     const std::filesystem::path& File() const { return _file; }
 
@@ -23,4 +23,4 @@ private:
     mutable std::optional<double> _length;
 };
 
-}
+} // namespace engine

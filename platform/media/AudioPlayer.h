@@ -43,4 +43,4 @@ public:
     virtual void Update(double frameSeconds) = 0;
 };
 
-}
+} // namespace engine

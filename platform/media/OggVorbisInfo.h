@@ -21,4 +21,4 @@ struct OggVorbisInfo {
     static OggVorbisInfo Read(const std::filesystem::path& file);
 };
 
-}
+} // namespace engine

@@ -10,25 +10,25 @@ namespace engine {
 
 namespace {
 
-    constexpr int Frequency { 44100 };
-    constexpr int Channels { 2 };
-    // About 23 ms at 44.1 kHz: the granularity of the music position and of the end-of-clip
-    // notification, and small enough for a seek to be heard at once.
-    constexpr int ChunkFrames { 1024 };
+constexpr int Frequency { 44100 };
+constexpr int Channels { 2 };
+// About 23 ms at 44.1 kHz: the granularity of the music position and of the end-of-clip
+// notification, and small enough for a seek to be heard at once.
+constexpr int ChunkFrames { 1024 };
 
-    // Returns the error, or an empty string when the subsystem and the mixer are open.
-    std::string TryOpen() {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-            return SDL_GetError();
-        if (Mix_OpenAudio(Frequency, MIX_DEFAULT_FORMAT, Channels, ChunkFrames) != 0) {
-            std::string error = Mix_GetError();
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            return error.empty() ? "cannot open the audio device" : error;
-        }
-        return { };
+// Returns the error, or an empty string when the subsystem and the mixer are open.
+std::string TryOpen() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return SDL_GetError();
+    if (Mix_OpenAudio(Frequency, MIX_DEFAULT_FORMAT, Channels, ChunkFrames) != 0) {
+        std::string error = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return error.empty() ? "cannot open the audio device" : error;
     }
-
+    return {};
 }
+
+} // namespace
 
 SdlAudioDevice::SdlAudioDevice() {
     std::string error = TryOpen();
@@ -53,4 +53,4 @@ SdlAudioDevice::~SdlAudioDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-}
+} // namespace engine

@@ -23,4 +23,4 @@ private:
     std::string _driverName;
 };
 
-}
+} // namespace engine

@@ -10,17 +10,17 @@ namespace engine {
 
 namespace {
 
-    // Set by the mixer's audio thread when the music stops, and synchronously by Mix_HaltMusic.
-    std::atomic<bool> musicFinished { false };
-    const SdlAudioPlayer* instance { nullptr };
+// Set by the mixer's audio thread when the music stops, and synchronously by Mix_HaltMusic.
+std::atomic<bool> musicFinished { false };
+const SdlAudioPlayer* instance { nullptr };
 
-    void SDLCALL OnMusicFinished() { musicFinished.store(true); }
+void SDLCALL OnMusicFinished() { musicFinished.store(true); }
 
-    // The Vorbis decoder refuses a seek to the very end of the stream; a seek this much
-    // before it ends the pass just the same, a moment later.
-    constexpr double EndMargin { 0.001 };
+// The Vorbis decoder refuses a seek to the very end of the stream; a seek this much
+// before it ends the pass just the same, a moment later.
+constexpr double EndMargin { 0.001 };
 
-}
+} // namespace
 
 void SdlAudioPlayer::MusicDeleter::operator()(_Mix_Music* music) const { Mix_FreeMusic(music); }
 
@@ -89,17 +89,23 @@ double SdlAudioPlayer::Position() const {
 }
 
 void SdlAudioPlayer::SetPosition(double seconds) {
-    SettleFinishedMusic();
     if (!_clip)
         return;
     seconds = std::clamp(seconds, 0.0, _clip->Length());
-    if (!_started) {
-        _position = seconds;
-        return;
+    // A second attempt only when the clip ended on the audio thread between the settle and the
+    // seek: the mixer then has no music to seek, and the seek applies to the settled state.
+    for (int attempt = 0;; ++attempt) {
+        SettleFinishedMusic();
+        if (!_started) {
+            _position = seconds;
+            return;
+        }
+        // Seeks the decoder also while paused; the mixer keeps paused music as its current one.
+        if (Mix_SetMusicPosition(SeekTarget(seconds)) == 0)
+            return;
+        if (attempt > 0 || !musicFinished.load())
+            throw std::runtime_error(_clip->File().string() + ": cannot seek: " + Mix_GetError());
     }
-    // Seeks the decoder also while paused; the mixer keeps the paused music as its current one.
-    if (Mix_SetMusicPosition(SeekTarget(seconds)) != 0)
-        throw std::runtime_error(_clip->File().string() + ": cannot seek: " + Mix_GetError());
 }
 
 void SdlAudioPlayer::Update(double) { SettleFinishedMusic(); }
@@ -137,4 +143,4 @@ void SdlAudioPlayer::Halt() {
     _started = false;
 }
 
-}
+} // namespace engine

@@ -68,4 +68,4 @@ private:
     bool _loop { false };
 };
 
-}
+} // namespace engine

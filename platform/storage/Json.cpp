@@ -4,13 +4,9 @@
 
 namespace engine {
 
-std::string ToCompactJson(const nlohmann::ordered_json& value)
-{
-    return value.dump();
-}
+std::string ToCompactJson(const nlohmann::ordered_json& value) { return value.dump(); }
 
-nlohmann::ordered_json ParseJson(std::string_view text, std::string_view origin)
-{
+nlohmann::ordered_json ParseJson(std::string_view text, std::string_view origin) {
     try {
         return nlohmann::ordered_json::parse(text);
     } catch (const nlohmann::json::parse_error& error) {

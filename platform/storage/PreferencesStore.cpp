@@ -22,8 +22,7 @@ public:
     explicit FileHandle(int fd) : _fd(fd) {}
     FileHandle(const FileHandle&) = delete;
     FileHandle& operator=(const FileHandle&) = delete;
-    ~FileHandle()
-    {
+    ~FileHandle() {
         if (_fd >= 0)
             ::close(_fd);
     }
@@ -32,8 +31,7 @@ public:
     bool IsOpen() const { return _fd >= 0; }
 
     // Returns the result of close(2): on some file systems a failed write shows only here.
-    int Close()
-    {
+    int Close() {
         int fd = _fd;
         _fd = -1;
         return ::close(fd);
@@ -43,16 +41,14 @@ private:
     int _fd { -1 };
 };
 
-std::system_error FileError(int error, std::string_view action, const std::filesystem::path& path)
-{
+std::system_error FileError(int error, std::string_view action, const std::filesystem::path& path) {
     return std::system_error(error, std::generic_category(),
-        std::string(action) + " \"" + path.string() + "\"");
+                             std::string(action) + " \"" + path.string() + "\"");
 }
 
 // The key in double quotes as a message can show it: UTF-8 stays readable, a quote or
 // backslash is escaped with a backslash, and control characters become \xNN.
-std::string Quoted(std::string_view key)
-{
+std::string Quoted(std::string_view key) {
     static constexpr char Hex[] = "0123456789abcdef";
     std::string out = "\"";
     for (unsigned char c : key) {
@@ -70,17 +66,15 @@ std::string Quoted(std::string_view key)
     return out + "\"";
 }
 
-void CheckKey(std::string_view key)
-{
+void CheckKey(std::string_view key) {
     if (PreferencesStore::IsValidKey(key))
         return;
-    throw std::invalid_argument("invalid preferences key " + Quoted(key) + ": a key is 1 to "
-        + std::to_string(PreferencesStore::MaxKeyLength)
-        + " characters of A-Z a-z 0-9 _ . - and does not start with '.'");
+    throw std::invalid_argument("invalid preferences key " + Quoted(key) + ": a key is 1 to " +
+                                std::to_string(PreferencesStore::MaxKeyLength) +
+                                " characters of A-Z a-z 0-9 _ . - and does not start with '.'");
 }
 
-void WriteAll(int fd, std::string_view data, const std::filesystem::path& path)
-{
+void WriteAll(int fd, std::string_view data, const std::filesystem::path& path) {
     while (!data.empty()) {
         ssize_t written = ::write(fd, data.data(), data.size());
         if (written < 0) {
@@ -95,8 +89,7 @@ void WriteAll(int fd, std::string_view data, const std::filesystem::path& path)
 // Reads at most `limit` bytes; a file that turns out longer (it may grow after the size
 // check) is refused rather than read whole.
 std::string ReadBounded(int fd, std::uintmax_t expectedSize, std::uintmax_t limit,
-    const std::filesystem::path& path)
-{
+                        const std::filesystem::path& path) {
     std::string data;
     data.reserve(static_cast<std::size_t>(expectedSize));
     std::vector<char> chunk(64 * 1024);
@@ -110,16 +103,15 @@ std::string ReadBounded(int fd, std::uintmax_t expectedSize, std::uintmax_t limi
         if (got == 0)
             return data;
         if (data.size() + static_cast<std::size_t>(got) > limit)
-            throw std::runtime_error("preferences file \"" + path.string() + "\" is larger than "
-                + std::to_string(limit) + " bytes");
+            throw std::runtime_error("preferences file \"" + path.string() + "\" is larger than " +
+                                     std::to_string(limit) + " bytes");
         data.append(chunk.data(), static_cast<std::size_t>(got));
     }
 }
 
 // Some file systems cannot flush a folder and say EINVAL; the rename is then as durable as
 // that file system makes it, which is all we can get.
-void SyncFolder(const std::filesystem::path& folder)
-{
+void SyncFolder(const std::filesystem::path& folder) {
     FileHandle dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!dir.IsOpen())
         throw FileError(errno, "cannot open preferences folder", folder);
@@ -128,8 +120,7 @@ void SyncFolder(const std::filesystem::path& folder)
 }
 
 // The pid in ".tmp.<pid>.<rest>", or 0 when the name does not have that form.
-pid_t WriterOfTemporary(std::string_view name)
-{
+pid_t WriterOfTemporary(std::string_view name) {
     if (!name.starts_with(TemporaryPrefix))
         return 0;
     name.remove_prefix(TemporaryPrefix.size());
@@ -142,31 +133,27 @@ pid_t WriterOfTemporary(std::string_view name)
 
 } // namespace
 
-PreferencesStore::PreferencesStore(std::filesystem::path folder)
-    : _folder(std::move(folder))
-{
+PreferencesStore::PreferencesStore(std::filesystem::path folder) : _folder(std::move(folder)) {
     std::filesystem::create_directories(_folder);
     if (!std::filesystem::is_directory(_folder))
         throw std::filesystem::filesystem_error("preferences folder is not a folder", _folder,
-            std::make_error_code(std::errc::not_a_directory));
+                                                std::make_error_code(std::errc::not_a_directory));
     RemoveStaleTemporaryFiles();
 }
 
-bool PreferencesStore::IsValidKey(std::string_view key)
-{
+bool PreferencesStore::IsValidKey(std::string_view key) {
     if (key.empty() || key.size() > MaxKeyLength || key.front() == '.')
         return false;
     for (char c : key) {
-        bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')
-            || c == '_' || c == '.' || c == '-';
+        bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+                     c == '.' || c == '-';
         if (!plain)
             return false;
     }
     return true;
 }
 
-bool PreferencesStore::HasKey(std::string_view key) const
-{
+bool PreferencesStore::HasKey(std::string_view key) const {
     CheckKey(key);
     std::filesystem::path path = PathOf(key);
     struct stat info {};
@@ -177,8 +164,7 @@ bool PreferencesStore::HasKey(std::string_view key) const
     throw FileError(errno, "cannot look up preferences file", path);
 }
 
-std::string PreferencesStore::ReadString(std::string_view key, std::string_view fallback) const
-{
+std::string PreferencesStore::ReadString(std::string_view key, std::string_view fallback) const {
     CheckKey(key);
     std::filesystem::path path = PathOf(key);
     FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
@@ -194,22 +180,22 @@ std::string PreferencesStore::ReadString(std::string_view key, std::string_view 
         throw std::runtime_error("preferences file \"" + path.string() + "\" is not a regular file");
     auto size = static_cast<std::uintmax_t>(info.st_size);
     if (size > MaxValueBytes)
-        throw std::runtime_error("preferences file \"" + path.string() + "\" is larger than "
-            + std::to_string(MaxValueBytes) + " bytes");
+        throw std::runtime_error("preferences file \"" + path.string() + "\" is larger than " +
+                                 std::to_string(MaxValueBytes) + " bytes");
     return ReadBounded(file.Get(), size, MaxValueBytes, path);
 }
 
-void PreferencesStore::WriteString(std::string_view key, std::string_view value)
-{
+void PreferencesStore::WriteString(std::string_view key, std::string_view value) {
     CheckKey(key);
     if (value.size() > MaxValueBytes)
-        throw std::length_error("value for preferences key " + Quoted(key) + " has "
-            + std::to_string(value.size()) + " bytes, more than "
-            + std::to_string(MaxValueBytes));
+        throw std::length_error("value for preferences key " + Quoted(key) + " has " +
+                                std::to_string(value.size()) + " bytes, more than " +
+                                std::to_string(MaxValueBytes));
 
     std::filesystem::path path = PathOf(key);
-    std::string pattern = (_folder / (std::string(TemporaryPrefix) + std::to_string(::getpid())
-        + "." + std::string(key) + ".XXXXXX")).string();
+    std::string pattern = (_folder / (std::string(TemporaryPrefix) + std::to_string(::getpid()) + "." +
+                                      std::string(key) + ".XXXXXX"))
+                              .string();
     FileHandle temporary(::mkostemp(pattern.data(), O_CLOEXEC));
     if (!temporary.IsOpen())
         throw FileError(errno, "cannot create temporary file in preferences folder", _folder);
@@ -230,16 +216,14 @@ void PreferencesStore::WriteString(std::string_view key, std::string_view value)
     SyncFolder(_folder);
 }
 
-std::filesystem::path PreferencesStore::PathOf(std::string_view key) const
-{
+std::filesystem::path PreferencesStore::PathOf(std::string_view key) const {
     return _folder / std::string(key);
 }
 
 // Best effort: a temporary file that cannot be listed or removed is harmless, because no
 // key maps to it. Files of this process and of live processes are left alone, as their
 // writes may still be under way.
-void PreferencesStore::RemoveStaleTemporaryFiles() const
-{
+void PreferencesStore::RemoveStaleTemporaryFiles() const {
     std::error_code error;
     pid_t self = ::getpid();
     for (std::filesystem::directory_iterator it(_folder, error), end; !error && it != end;

@@ -51,15 +51,12 @@ struct SdlRig {
     static constexpr double Tolerance { 2e-3 };
 };
 
-template <typename Rig>
-class AudioPlayerContract : public ::testing::Test {
+template <typename Rig> class AudioPlayerContract : public ::testing::Test {
 protected:
     // A wrong player must fail rather than hang: far longer than any clip here takes.
     static constexpr double Deadline { 15 };
 
-    AudioPlayerContract() {
-        _player.SetClip(_oneSecond);
-    }
+    AudioPlayerContract() { _player.SetClip(_oneSecond); }
 
     // Steps until `done` holds; false when the deadline passes first.
     bool RunUntil(const std::function<bool()>& done) {

@@ -3,7 +3,9 @@
 #include <filesystem>
 
 // Test recordings made with sox: a sine tone of the length and format in the name.
-inline std::filesystem::path MediaData(const char* name) { return std::filesystem::path(DUAS_MEDIA_DATA) / name; }
+inline std::filesystem::path MediaData(const char* name) {
+    return std::filesystem::path(DUAS_MEDIA_DATA) / name;
+}
 
 inline constexpr const char* OneSecondStereo { "tone_1000ms_48k_stereo.ogg" };
 inline constexpr const char* OneAndAHalfSecondsMono { "tone_1500ms_22k_mono.ogg" };

@@ -1,5 +1,5 @@
-#include "platform/media/AudioClip.h"
 #include "platform/media/OggVorbisInfo.h"
+#include "platform/media/AudioClip.h"
 #include "tests/platform/media/MediaData.h"
 
 #include <gtest/gtest.h>
@@ -62,8 +62,9 @@ TEST(OggVorbisInfo, HeadersGiveFormatAndSampleCount) {
         std::uint32_t sampleRate;
         std::uint64_t samples;
     };
-    for (const Case& c : { Case { OneSecondStereo, 2, 48000, 48000 }, Case { OneAndAHalfSecondsMono, 1, 22050, 33075 },
-                           Case { FourSecondsInFourPages, 2, 44100, 176400 } }) {
+    for (const Case& c :
+         { Case { OneSecondStereo, 2, 48000, 48000 }, Case { OneAndAHalfSecondsMono, 1, 22050, 33075 },
+           Case { FourSecondsInFourPages, 2, 44100, 176400 } }) {
         SCOPED_TRACE(c.file);
         OggVorbisInfo info = OggVorbisInfo::Read(MediaData(c.file));
         EXPECT_EQ(info.channels, c.channels);
@@ -101,9 +102,11 @@ TEST(OggVorbisInfo, BrokenFilesAreErrorsNamingTheFile) {
         std::string bytes;
         std::string message;
     };
-    for (const Case& c : { Case { "", "empty or truncated" }, Case { "RIFF....WAVEfmt " + std::string(40, '\0'), "not an Ogg file" },
-                           Case { notVorbis, "not Vorbis" }, Case { bytes.substr(0, 40), "identification header" },
-                           Case { headersOnly, "without audio" } }) {
+    for (const Case& c :
+         { Case { "", "empty or truncated" },
+           Case { "RIFF....WAVEfmt " + std::string(40, '\0'), "not an Ogg file" },
+           Case { notVorbis, "not Vorbis" }, Case { bytes.substr(0, 40), "identification header" },
+           Case { headersOnly, "without audio" } }) {
         SCOPED_TRACE(c.message);
         ScratchFile file(c.bytes);
         ExpectErrorNaming(file.Path(), c.message);

@@ -11,16 +11,14 @@ namespace {
 // Points XDG_DATA_HOME, where SDL puts preference folders on Linux, elsewhere for a test.
 class DataHome {
 public:
-    explicit DataHome(const std::filesystem::path& path)
-    {
+    explicit DataHome(const std::filesystem::path& path) {
         if (const char* old = std::getenv("XDG_DATA_HOME"))
             _old = old;
         ::setenv("XDG_DATA_HOME", path.c_str(), 1);
     }
     DataHome(const DataHome&) = delete;
     DataHome& operator=(const DataHome&) = delete;
-    ~DataHome()
-    {
+    ~DataHome() {
         if (_old)
             ::setenv("XDG_DATA_HOME", _old->c_str(), 1);
         else
@@ -33,8 +31,7 @@ private:
 
 } // namespace
 
-TEST(DefaultPreferencesFolder, IsTheAppFolderUnderTheOrgInTheUserDataFolder)
-{
+TEST(DefaultPreferencesFolder, IsTheAppFolderUnderTheOrgInTheUserDataFolder) {
     TempFolder home;
     DataHome dataHome(home.Path());
 

@@ -7,8 +7,7 @@
 using engine::ParseJson;
 using engine::ToCompactJson;
 
-TEST(Json, CompactTextKeepsKeyOrderAndHasNoWhiteSpace)
-{
+TEST(Json, CompactTextKeepsKeyOrderAndHasNoWhiteSpace) {
     nlohmann::ordered_json record;
     record["_amountOfSavedPages"] = 2;
     record["_sectionsID"] = { 0, 0 };
@@ -18,12 +17,11 @@ TEST(Json, CompactTextKeepsKeyOrderAndHasNoWhiteSpace)
     record["_empty"] = nlohmann::ordered_json::array();
 
     EXPECT_EQ(ToCompactJson(record),
-        R"({"_amountOfSavedPages":2,"_sectionsID":[0,0],"_pageID":[2,0],"_textID":[2,0],)"
-        R"("_languageID":[1,2],"_empty":[]})");
+              R"({"_amountOfSavedPages":2,"_sectionsID":[0,0],"_pageID":[2,0],"_textID":[2,0],)"
+              R"("_languageID":[1,2],"_empty":[]})");
 }
 
-TEST(Json, ParsedTextWritesBackUnchanged)
-{
+TEST(Json, ParsedTextWritesBackUnchanged) {
     for (std::string text : {
              R"({"_amountOfSavedPages":0,"_sectionsID":[],"_pageID":[],"_textID":[],"_languageID":[]})",
              R"({"z":1,"a":{"y":[true,null],"b":-3},"t":"Нохчийн \"с\" у́"})",
@@ -31,14 +29,12 @@ TEST(Json, ParsedTextWritesBackUnchanged)
         EXPECT_EQ(ToCompactJson(ParseJson(text)), text);
 }
 
-TEST(Json, ParseAcceptsWhiteSpaceAroundTokens)
-{
+TEST(Json, ParseAcceptsWhiteSpaceAroundTokens) {
     EXPECT_EQ(ToCompactJson(ParseJson(" {\n\t\"b\" : [ 1 , 2 ] ,\r\n \"a\" : 0 }\n")),
-        R"({"b":[1,2],"a":0})");
+              R"({"b":[1,2],"a":0})");
 }
 
-TEST(Json, MalformedTextIsAnErrorNamingItsOriginAndPosition)
-{
+TEST(Json, MalformedTextIsAnErrorNamingItsOriginAndPosition) {
     for (std::string text : { "", "{", "{\"a\":}", "[1,2", "nul", "{} x", "{'a':1}", "[1,]" }) {
         SCOPED_TRACE(text);
         try {

@@ -13,14 +13,12 @@ inline constexpr std::size_t KillBodyBytes { 1 << 20 };
 
 inline char KillLetter(long counter) { return counter % 2 == 0 ? 'A' : 'B'; }
 
-inline std::string KillValue(long counter)
-{
+inline std::string KillValue(long counter) {
     return std::to_string(counter) + ":" + std::string(KillBodyBytes, KillLetter(counter));
 }
 
 // The counter of a value written by KillValue, or nothing when the text is not one.
-inline std::optional<long> KillCounter(std::string_view value)
-{
+inline std::optional<long> KillCounter(std::string_view value) {
     long counter = -1;
     auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), counter);
     if (error != std::errc() || counter < 0 || end == value.data() + value.size() || *end != ':')

@@ -23,8 +23,7 @@ namespace {
 
 constexpr int Rounds { 200 };
 
-int TemporaryFileCount(const std::filesystem::path& folder)
-{
+int TemporaryFileCount(const std::filesystem::path& folder) {
     int count = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         count += entry.path().filename().string().starts_with(".tmp.") ? 1 : 0;
@@ -34,8 +33,7 @@ int TemporaryFileCount(const std::filesystem::path& folder)
 // A running kill writer and the pipe on which it reports each completed write.
 class Writer {
 public:
-    explicit Writer(const std::filesystem::path& folder)
-    {
+    explicit Writer(const std::filesystem::path& folder) {
         int fds[2];
         if (::pipe2(fds, O_CLOEXEC) != 0)
             throw std::runtime_error("pipe2 failed");
@@ -54,16 +52,14 @@ public:
     }
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
-    ~Writer()
-    {
+    ~Writer() {
         if (_pid > 0)
             KillAndReap();
         ::close(_output);
     }
 
     // The counter of the next completed write, or -1 when the writer's output ended first.
-    long NextCounter()
-    {
+    long NextCounter() {
         std::string line;
         char c = 0;
         while (::read(_output, &c, 1) == 1 && c != '\n')
@@ -73,16 +69,14 @@ public:
 
     // The counter of the last write the writer reported, or `fallback` when it reported no
     // more; reads to the end of its output, so only once it is dead.
-    long LastCounter(long fallback)
-    {
+    long LastCounter(long fallback) {
         for (long next = NextCounter(); next >= 0; next = NextCounter())
             fallback = next;
         return fallback;
     }
 
     // The wait status of the writer after SIGKILL.
-    int KillAndReap()
-    {
+    int KillAndReap() {
         ::kill(_pid, SIGKILL);
         int status = 0;
         ::waitpid(_pid, &status, 0);
@@ -95,8 +89,7 @@ private:
     int _output { -1 };
 };
 
-unsigned KillSeed()
-{
+unsigned KillSeed() {
     if (const char* fixed = std::getenv("DUAS_KILL_SEED"))
         return static_cast<unsigned>(std::stoul(fixed));
     return std::random_device {}();
@@ -105,8 +98,7 @@ unsigned KillSeed()
 // The kills should fall anywhere in the writer's loop: before, inside and after later
 // writes. A write costs what this disk takes to flush a value, so the range of delays is
 // measured here, as a few writes' worth, rather than fixed.
-std::chrono::microseconds KillWindow(const std::filesystem::path& folder)
-{
+std::chrono::microseconds KillWindow(const std::filesystem::path& folder) {
     engine::PreferencesStore store(folder);
     auto started = std::chrono::steady_clock::now();
     constexpr int Writes { 5 };
@@ -122,8 +114,7 @@ std::chrono::microseconds KillWindow(const std::filesystem::path& folder)
 // A writer killed at any moment leaves the key holding one whole value: the last one it
 // reported, or the one it was writing. The temporary file it leaves is never read as the value
 // and is removed by the next store opened on the folder.
-TEST(PreferencesStoreKill, WriterKilledAtRandomMomentsLeavesTheOldOrTheNewValue)
-{
+TEST(PreferencesStoreKill, WriterKilledAtRandomMomentsLeavesTheOldOrTheNewValue) {
     TempFolder folder;
     unsigned seed = KillSeed();
     auto window = KillWindow(folder.Path());

@@ -14,28 +14,24 @@ using engine::PreferencesStore;
 
 namespace {
 
-std::set<std::string> FileNames(const std::filesystem::path& folder)
-{
+std::set<std::string> FileNames(const std::filesystem::path& folder) {
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         names.insert(entry.path().filename().string());
     return names;
 }
 
-std::string FileBytes(const std::filesystem::path& path)
-{
+std::string FileBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-void WriteFile(const std::filesystem::path& path, const std::string& bytes)
-{
+void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
 // A pid that belonged to a process that has ended and been reaped.
-pid_t DeadPid()
-{
+pid_t DeadPid() {
     pid_t pid = ::fork();
     if (pid == 0)
         ::_exit(0);
@@ -51,8 +47,7 @@ protected:
 
 } // namespace
 
-TEST(PreferencesStoreKeys, OnlyPlainFileNamesAreKeys)
-{
+TEST(PreferencesStoreKeys, OnlyPlainFileNamesAreKeys) {
     TempFolder folder;
     // A name beside the store's folder that only this test uses.
     const std::string outside = folder.Path().filename().string() + "-outside";
@@ -100,8 +95,7 @@ TEST(PreferencesStoreKeys, OnlyPlainFileNamesAreKeys)
             ADD_FAILURE() << "WriteString accepted the key";
         } catch (const std::invalid_argument& error) {
             std::string shown = c.shown.empty() ? c.key : c.shown;
-            EXPECT_NE(std::string(error.what()).find("\"" + shown + "\""), std::string::npos)
-                << error.what();
+            EXPECT_NE(std::string(error.what()).find("\"" + shown + "\""), std::string::npos) << error.what();
         }
     }
     // Refused keys wrote nothing, inside the folder or next to it.
@@ -109,8 +103,7 @@ TEST(PreferencesStoreKeys, OnlyPlainFileNamesAreKeys)
     EXPECT_FALSE(std::filesystem::exists(folder.Path().parent_path() / outside));
 }
 
-TEST_F(PreferencesStoreTest, MissingKeyGivesTheFallbackUntilSet)
-{
+TEST_F(PreferencesStoreTest, MissingKeyGivesTheFallbackUntilSet) {
     EXPECT_FALSE(_store.HasKey("Save"));
     EXPECT_EQ(_store.ReadString("Save"), "");
     EXPECT_EQ(_store.ReadString("Save", "none"), "none");
@@ -121,25 +114,21 @@ TEST_F(PreferencesStoreTest, MissingKeyGivesTheFallbackUntilSet)
     EXPECT_FALSE(_store.HasKey("Other"));
 }
 
-TEST_F(PreferencesStoreTest, OverwriteReplacesTheWholeValue)
-{
+TEST_F(PreferencesStoreTest, OverwriteReplacesTheWholeValue) {
     _store.WriteString("Save", std::string(10000, 'x'));
     _store.WriteString("Save", "short");
     EXPECT_EQ(_store.ReadString("Save"), "short");
     EXPECT_EQ(FileNames(_folder.Path()), std::set<std::string> { "Save" });
 }
 
-TEST_F(PreferencesStoreTest, ValuesRoundTripByteForByte)
-{
-    const std::string value = "Г1алг1ай\nНохчийн\r\nРу́сский\n\n"
-        + std::string("\0\xff tail", 7);
+TEST_F(PreferencesStoreTest, ValuesRoundTripByteForByte) {
+    const std::string value = "Г1алг1ай\nНохчийн\r\nРу́сский\n\n" + std::string("\0\xff tail", 7);
     _store.WriteString("Save", value);
     EXPECT_EQ(_store.ReadString("Save"), value);
     EXPECT_EQ(FileBytes(_folder.Path() / "Save"), value);
 }
 
-TEST_F(PreferencesStoreTest, ReopenedStoreSeesTheValues)
-{
+TEST_F(PreferencesStoreTest, ReopenedStoreSeesTheValues) {
     _store.WriteString("Save", "{\"_amountOfSavedPages\":0}");
     _store.WriteString("Other", "2");
 
@@ -148,8 +137,7 @@ TEST_F(PreferencesStoreTest, ReopenedStoreSeesTheValues)
     EXPECT_EQ(reopened.ReadString("Other"), "2");
 }
 
-TEST(PreferencesStoreFolder, CreatesAMissingFolderAndRefusesAFile)
-{
+TEST(PreferencesStoreFolder, CreatesAMissingFolderAndRefusesAFile) {
     TempFolder folder;
     std::filesystem::path nested = folder.Path() / "org" / "app";
     PreferencesStore store(nested);
@@ -161,8 +149,7 @@ TEST(PreferencesStoreFolder, CreatesAMissingFolderAndRefusesAFile)
     EXPECT_THROW(PreferencesStore(folder.Path() / "file"), std::filesystem::filesystem_error);
 }
 
-TEST_F(PreferencesStoreTest, ReadErrorsOtherThanMissingThrowWithThePath)
-{
+TEST_F(PreferencesStoreTest, ReadErrorsOtherThanMissingThrowWithThePath) {
     std::filesystem::create_directory(_folder.Path() / "Folder");
     WriteFile(_folder.Path() / "Big", "");
     std::filesystem::resize_file(_folder.Path() / "Big", PreferencesStore::MaxValueBytes + 1);
@@ -172,8 +159,8 @@ TEST_F(PreferencesStoreTest, ReadErrorsOtherThanMissingThrowWithThePath)
             _store.ReadString(key, "fallback");
             ADD_FAILURE() << "no exception";
         } catch (const std::runtime_error& error) {
-            EXPECT_NE(std::string(error.what()).find((_folder.Path() / key).string()),
-                std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find((_folder.Path() / key).string()), std::string::npos)
+                << error.what();
         }
     }
 
@@ -186,15 +173,13 @@ TEST_F(PreferencesStoreTest, ReadErrorsOtherThanMissingThrowWithThePath)
     std::filesystem::create_directory(_folder.Path());
 }
 
-TEST_F(PreferencesStoreTest, ValueLargerThanTheLimitIsRefused)
-{
+TEST_F(PreferencesStoreTest, ValueLargerThanTheLimitIsRefused) {
     EXPECT_THROW(_store.WriteString("Save", std::string(PreferencesStore::MaxValueBytes + 1, 'x')),
-        std::length_error);
+                 std::length_error);
     EXPECT_FALSE(_store.HasKey("Save"));
 }
 
-TEST_F(PreferencesStoreTest, FailedWriteKeepsTheOldValueAndLeavesNoTemporaryFile)
-{
+TEST_F(PreferencesStoreTest, FailedWriteKeepsTheOldValueAndLeavesNoTemporaryFile) {
     // rename(2) cannot put a file over a folder that has entries.
     std::filesystem::create_directories(_folder.Path() / "Save" / "inside");
     EXPECT_THROW(_store.WriteString("Save", "new"), std::system_error);
@@ -202,19 +187,18 @@ TEST_F(PreferencesStoreTest, FailedWriteKeepsTheOldValueAndLeavesNoTemporaryFile
     EXPECT_TRUE(std::filesystem::is_directory(_folder.Path() / "Save" / "inside"));
 }
 
-TEST(PreferencesStoreTemporaryFiles, OpeningRemovesOnlyThoseOfEndedWriters)
-{
+TEST(PreferencesStoreTemporaryFiles, OpeningRemovesOnlyThoseOfEndedWriters) {
     TempFolder folder;
     std::string dead = ".tmp." + std::to_string(DeadPid()) + ".Save.a1b2c3";
     std::string own = ".tmp." + std::to_string(::getpid()) + ".Save.d4e5f6";
     std::string live = ".tmp." + std::to_string(::getppid()) + ".Save.g7h8i9";
-    for (const std::string& name : { dead, own, live, std::string(".tmp.x.Save.0"),
-             std::string(".config"), std::string("Save") })
+    for (const std::string& name :
+         { dead, own, live, std::string(".tmp.x.Save.0"), std::string(".config"), std::string("Save") })
         WriteFile(folder.Path() / name, "12345:torn");
 
     PreferencesStore store(folder.Path());
     EXPECT_EQ(FileNames(folder.Path()),
-        (std::set<std::string> { own, live, ".tmp.x.Save.0", ".config", "Save" }));
+              (std::set<std::string> { own, live, ".tmp.x.Save.0", ".config", "Save" }));
 
     // A temporary file is never taken for the value, whoever left it.
     std::filesystem::remove(folder.Path() / "Save");
