@@ -5,3 +5,20 @@ if(TARGET engine_media)
 else()
   duas_library(engine_media SOURCES "${PROJECT_SOURCE_DIR}/platform/media/Picture.cpp")
 endif()
+
+# Window, renderer, fonts, picture textures, the scene drawer and screenshots.
+duas_library(engine_sdl_video
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/SdlFonts.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SdlLabelCache.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SdlPictureCache.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SdlSceneDrawer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SdlScreen.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SdlScreenshot.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SdlVideo.cpp
+  DEPS
+    engine_layout
+    engine_ui
+    PkgConfig::SDL2
+    PkgConfig::SDL2_TTF
+    PkgConfig::SDL2_IMAGE)

@@ -1,0 +1,95 @@
+#include "platform/sdl/SdlLabelCache.h"
+
+#include "platform/scene/Log.h"
+#include "platform/sdl/SdlFonts.h"
+#include "platform/ui/TextLabel.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <string>
+
+namespace engine {
+
+SdlLabelCache::~SdlLabelCache() {
+    for (auto& [label, entry] : _entries)
+        Release(entry);
+}
+
+void SdlLabelCache::Release(Entry& entry) {
+    for (auto& line : entry.lines) {
+        if (line.texture)
+            SDL_DestroyTexture(line.texture);
+    }
+    entry.lines.clear();
+    _bytes -= entry.bytes;
+    entry.bytes = 0;
+}
+
+SdlLabelCache::LineTexture SdlLabelCache::Line(const TextLabel& label, std::size_t index) {
+    const TextLayout& layout = label.Layout();
+    Entry& entry = _entries[&label];
+    entry.lastFrame = _frame;
+    auto alive = label.AliveToken();
+    if (entry.alive != alive || entry.layoutCount != label.LayoutCount() || entry.lines.size() != layout.lines.size()) {
+        Release(entry);
+        entry.alive = std::move(alive);
+        entry.layoutCount = label.LayoutCount();
+        entry.lines.resize(layout.lines.size());
+    }
+    LineTexture& line = entry.lines.at(index);
+    const TextLine& source = layout.lines.at(index);
+    if (line.texture || source.length == 0)
+        return line;
+
+    std::string text = label.Text().substr(source.offset, source.length);
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended(_fonts.Font(label.Style(), label.PixelSize()), text.c_str(), SDL_Color { 255, 255, 255, 255 });
+    if (!surface) {
+        LogError("label line \"" + text + "\": " + TTF_GetError());
+        return line;
+    }
+    line.texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    line.width = surface->w;
+    line.height = surface->h;
+    SDL_FreeSurface(surface);
+    if (!line.texture)
+        return line;
+    SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(line.texture, SDL_ScaleModeLinear);
+    std::size_t bytes = static_cast<std::size_t>(line.width) * static_cast<std::size_t>(line.height) * 4;
+    entry.bytes += bytes;
+    _bytes += bytes;
+    ++_rasters;
+    return line;
+}
+
+void SdlLabelCache::EndFrame() {
+    for (auto it = _entries.begin(); it != _entries.end();) {
+        if (!*it->second.alive) {
+            Release(it->second);
+            it = _entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (_bytes > _budget) {
+        std::vector<std::pair<std::uint64_t, const TextLabel*>> byAge;
+        for (const auto& [label, entry] : _entries) {
+            if (entry.lastFrame != _frame)
+                byAge.emplace_back(entry.lastFrame, label);
+        }
+        std::sort(byAge.begin(), byAge.end());
+        for (const auto& [lastFrame, label] : byAge) {
+            if (_bytes <= _budget)
+                break;
+            auto it = _entries.find(label);
+            Release(it->second);
+            _entries.erase(it);
+        }
+    }
+    ++_frame;
+}
+
+} // namespace engine

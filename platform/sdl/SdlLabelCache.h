@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class SdlFonts;
+class TextLabel;
+
+// Rasterised lines of the labels that were drawn: white text, tinted when drawn, so a
+// colour change costs nothing. A line is rasterised the first time it is drawn after its
+// label laid out; at the end of a frame labels not drawn for longest are dropped while the
+// lines take more than the budget.
+class SdlLabelCache {
+public:
+    static constexpr std::size_t DefaultBudget { std::size_t { 48 } << 20 };
+
+    struct LineTexture {
+        SDL_Texture* texture { nullptr };
+        int width { 0 };
+        int height { 0 };
+    };
+
+    SdlLabelCache(SDL_Renderer* renderer, SdlFonts& fonts, std::size_t budgetBytes = DefaultBudget)
+        : _renderer(renderer), _fonts(fonts), _budget(budgetBytes) {}
+    ~SdlLabelCache();
+    SdlLabelCache(const SdlLabelCache&) = delete;
+    SdlLabelCache& operator=(const SdlLabelCache&) = delete;
+
+    // Line `index` of the label's current layout; an empty texture for an empty line.
+    LineTexture Line(const TextLabel& label, std::size_t index);
+    void EndFrame();
+
+    std::size_t BytesHeld() const { return _bytes; }
+    // How many lines were rasterised so far.
+    std::size_t RasterCount() const { return _rasters; }
+
+private:
+    struct Entry {
+        // Tells a label from a later one at the same address.
+        std::shared_ptr<const bool> alive;
+        unsigned layoutCount { 0 };
+        std::vector<LineTexture> lines;
+        std::size_t bytes { 0 };
+        std::uint64_t lastFrame { 0 };
+    };
+
+    void Release(Entry& entry);
+
+    SDL_Renderer* _renderer;
+    SdlFonts& _fonts;
+    std::size_t _budget;
+    std::unordered_map<const TextLabel*, Entry> _entries;
+    std::size_t _bytes { 0 };
+    std::size_t _rasters { 0 };
+    std::uint64_t _frame { 1 };
+};
+
+} // namespace engine

@@ -1,0 +1,65 @@
+#include "platform/sdl/SdlPictureCache.h"
+
+#include "platform/media/Picture.h"
+#include "platform/scene/Log.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace engine {
+
+SdlPictureCache::~SdlPictureCache() {
+    for (auto& [serial, entry] : _entries) {
+        if (entry.texture)
+            SDL_DestroyTexture(entry.texture);
+    }
+}
+
+SDL_Texture* SdlPictureCache::Texture(const Picture& picture) {
+    auto [it, added] = _entries.try_emplace(picture.Serial());
+    Entry& entry = it->second;
+    entry.lastFrame = _frame;
+    if (!added)
+        return entry.texture;
+    ++_decodes;
+    entry.texture = IMG_LoadTexture(_renderer, picture.File().c_str());
+    if (!entry.texture) {
+        // The entry stays, empty, so a broken file is not decoded again every frame.
+        LogError("picture " + picture.File().string() + ": " + IMG_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(entry.texture, nullptr, nullptr, &width, &height);
+    entry.bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    _bytes += entry.bytes;
+    return entry.texture;
+}
+
+void SdlPictureCache::EndFrame() {
+    if (_bytes > _budget) {
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> byAge; // (last frame, serial)
+        for (const auto& [serial, entry] : _entries) {
+            if (entry.lastFrame != _frame)
+                byAge.emplace_back(entry.lastFrame, serial);
+        }
+        std::sort(byAge.begin(), byAge.end());
+        for (const auto& [lastFrame, serial] : byAge) {
+            if (_bytes <= _budget)
+                break;
+            auto it = _entries.find(serial);
+            if (it->second.texture)
+                SDL_DestroyTexture(it->second.texture);
+            _bytes -= it->second.bytes;
+            _entries.erase(it);
+        }
+    }
+    ++_frame;
+}
+
+} // namespace engine

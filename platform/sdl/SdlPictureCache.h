@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Picture;
+
+// Decoded pictures as textures. A picture is decoded the first time it is drawn; at the end
+// of a frame the pictures not drawn for longest are dropped while the textures take more
+// than the budget. What was drawn in the frame always stays, so the budget may be exceeded
+// by what is on screen, never by what is off it.
+class SdlPictureCache {
+public:
+    // Bytes of decoded pixels (4 per pixel) kept for pictures off screen.
+    static constexpr std::size_t DefaultBudget { std::size_t { 160 } << 20 };
+
+    explicit SdlPictureCache(SDL_Renderer* renderer, std::size_t budgetBytes = DefaultBudget)
+        : _renderer(renderer), _budget(budgetBytes) {}
+    ~SdlPictureCache();
+    SdlPictureCache(const SdlPictureCache&) = delete;
+    SdlPictureCache& operator=(const SdlPictureCache&) = delete;
+
+    // The picture's texture, decoded now if it is not held; null when it cannot be decoded
+    // (logged once).
+    SDL_Texture* Texture(const Picture& picture);
+    void EndFrame();
+
+    std::size_t Budget() const { return _budget; }
+    void SetBudget(std::size_t bytes) { _budget = bytes; }
+    std::size_t BytesHeld() const { return _bytes; }
+    std::size_t TextureCount() const { return _entries.size(); }
+    // How many decodes ran so far (a picture evicted and drawn again decodes again).
+    std::size_t DecodeCount() const { return _decodes; }
+
+private:
+    struct Entry {
+        SDL_Texture* texture { nullptr };
+        std::size_t bytes { 0 };
+        std::uint64_t lastFrame { 0 };
+    };
+
+    SDL_Renderer* _renderer;
+    std::size_t _budget;
+    std::unordered_map<std::uint64_t, Entry> _entries;
+    std::size_t _bytes { 0 };
+    std::size_t _decodes { 0 };
+    std::uint64_t _frame { 1 };
+};
+
+} // namespace engine

@@ -1,0 +1,164 @@
+#include "platform/sdl/SdlSceneDrawer.h"
+
+#include "platform/layout/CanvasScaler.h"
+#include "platform/scene/Node.h"
+#include "platform/sdl/SdlColor.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TextLabel.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+
+namespace {
+
+const Mask* EnabledMask(const Node& node) {
+    auto* mask = node.GetComponent<Mask>();
+    return mask && mask->IsEnabled() ? mask : nullptr;
+}
+
+bool IsEmpty(const Rect& r) { return r.width <= 0 || r.height <= 0; }
+
+SDL_FRect ToSdl(const Rect& r) { return { r.x, r.y, r.width, r.height }; }
+
+// Offset of the content inside its box along one axis: 0 start, 0.5 middle, 1 end.
+float AlignmentShare(int index) { return static_cast<float>(index) * 0.5F; }
+
+} // namespace
+
+void SdlSceneDrawer::Draw(Node& root, const CanvasScaler& scaler) {
+    _scaler = &scaler;
+    _stats = {};
+    _screen = { 0, 0, scaler.CanvasSize().x, scaler.CanvasSize().y };
+    if (root.ActiveInScene())
+        DrawNode(root, _screen);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+void SdlSceneDrawer::EndFrame() {
+    _pictures.EndFrame();
+    _labels.EndFrame();
+}
+
+void SdlSceneDrawer::DrawNode(Node& node, const Rect& maskClip) {
+    Rect rect = node.Rect().CanvasRect();
+    const Mask* mask = EnabledMask(node);
+    for (int i = 0; i < node.ComponentCount(); ++i) {
+        auto* graphic = dynamic_cast<const Graphic*>(&node.ComponentAt(i));
+        if (!graphic || !graphic->IsEnabled() || (mask && !mask->ShowGraphic()))
+            continue;
+        const Rect& clip = graphic->Maskable() ? maskClip : _screen;
+        if (IsEmpty(clip) || !rect.Overlaps(clip)) {
+            ++_stats.culled;
+            continue;
+        }
+        if (auto* image = dynamic_cast<const Image*>(graphic))
+            DrawImage(*image, rect, clip);
+        else if (auto* label = dynamic_cast<const TextLabel*>(graphic))
+            DrawLabel(*label, rect, clip);
+        else
+            continue;
+        ++_stats.drawn;
+    }
+    Rect childClip = mask ? maskClip.Intersect(rect) : maskClip;
+    if (mask && IsEmpty(childClip)) {
+        ++_stats.prunedSubtrees;
+        return;
+    }
+    for (int i = 0; i < node.ChildCount(); ++i) {
+        Node& child = node.Child(i);
+        if (child.ActiveSelf())
+            DrawNode(child, childClip);
+    }
+}
+
+void SdlSceneDrawer::SetClip(const Rect& canvasClip) {
+    Rect w = _scaler->CanvasToWindow(canvasClip);
+    // Edges round to the nearest pixel, so neighbouring clips neither overlap nor leave a gap.
+    int left = static_cast<int>(std::lround(w.x));
+    int top = static_cast<int>(std::lround(w.y));
+    SDL_Rect clip { left, top, static_cast<int>(std::lround(w.x + w.width)) - left,
+                    static_cast<int>(std::lround(w.y + w.height)) - top };
+    SDL_RenderSetClipRect(_renderer, &clip);
+}
+
+void SdlSceneDrawer::DrawImage(const Image& image, const Rect& canvasRect, const Rect& clip) {
+    float fill = image.FillAmount();
+    if (fill <= 0)
+        return;
+    Rect box = canvasRect;
+    const auto& picture = image.Picture();
+    if (picture && image.PreserveAspect() && picture->Width() > 0 && picture->Height() > 0) {
+        float aspect = static_cast<float>(picture->Width()) / static_cast<float>(picture->Height());
+        float width = std::min(box.width, box.height * aspect);
+        float height = width / aspect;
+        box = { box.x + (box.width - width) / 2, box.y + (box.height - height) / 2, width, height };
+    }
+    SetClip(clip);
+    SDL_FRect dst = ToSdl(_scaler->CanvasToWindow(box));
+    SDL_Color color = ToSdlColor(image.GetColor());
+    const RectTransform& transform = image.Owner().Rect();
+    // SDL turns clockwise on a y-down screen; the scene's angles turn counter-clockwise, y up.
+    double degrees = -static_cast<double>(transform.Rotation().AngleZ()) * 180.0 / std::numbers::pi;
+    SDL_FPoint pivot { transform.Pivot().x * dst.w, (1 - transform.Pivot().y) * dst.h };
+    dst.w *= fill;
+
+    if (!picture) {
+        SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(_renderer, &dst);
+        return;
+    }
+    SDL_Texture* texture = _pictures.Texture(*picture);
+    if (!texture)
+        return;
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    SDL_Rect src { 0, 0, static_cast<int>(std::lround(static_cast<float>(width) * fill)), height };
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    if (degrees == 0)
+        SDL_RenderCopyF(_renderer, texture, &src, &dst);
+    else
+        SDL_RenderCopyExF(_renderer, texture, &src, &dst, degrees, &pivot, SDL_FLIP_NONE);
+}
+
+void SdlSceneDrawer::DrawLabel(const TextLabel& label, const Rect& canvasRect, const Rect& clip) {
+    const TextLayout& layout = label.Layout();
+    if (layout.lines.empty())
+        return;
+    SetClip(clip);
+    Vec2 scale = label.Owner().Rect().CanvasScale();
+    int alignment = static_cast<int>(label.GetAlignment());
+    float column = AlignmentShare(alignment % 3);
+    float row = AlignmentShare(alignment / 3);
+    float textHeight = static_cast<float>(layout.Height()) * scale.y;
+    float top = canvasRect.Top() - (canvasRect.height - textHeight) * row;
+    SDL_Color color = ToSdlColor(label.GetColor());
+
+    for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+        float lineTop = top - static_cast<float>(i * static_cast<std::size_t>(layout.lineSkip)) * scale.y;
+        if (lineTop <= clip.y)
+            break;
+        float lineBottom = lineTop - static_cast<float>(layout.lineSkip) * scale.y;
+        if (lineBottom >= clip.Top() || layout.lines[i].length == 0)
+            continue;
+        // Only lines inside the clip are rasterised: a long text in a scroll view pays for
+        // what shows.
+        SdlLabelCache::LineTexture line = _labels.Line(label, i);
+        if (!line.texture)
+            continue;
+        float width = static_cast<float>(line.width) * scale.x;
+        float height = static_cast<float>(line.height) * scale.y;
+        Rect box { canvasRect.x + (canvasRect.width - width) * column, lineTop - height, width, height };
+        SDL_FRect dst = ToSdl(_scaler->CanvasToWindow(box));
+        SDL_SetTextureColorMod(line.texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(line.texture, color.a);
+        SDL_RenderCopyF(_renderer, line.texture, nullptr, &dst);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,35 @@
+#include "platform/sdl/SdlScreen.h"
+
+#include "platform/layout/LayoutPass.h"
+#include "platform/scene/Scene.h"
+#include "platform/sdl/SdlScreenshot.h"
+#include "platform/ui/TextLabel.h"
+
+namespace engine {
+
+SdlScreen::SdlScreen(const SdlVideo::Options& options, const std::filesystem::path& contentRoot, Vec2 reference)
+    : _video(options), _fonts(contentRoot / "fonts"), _scaler(reference), _drawer(_video.Renderer(), _fonts) {
+    TextLabel::SetFontMeasure(&_fonts);
+}
+
+SdlScreen::~SdlScreen() { TextLabel::SetFontMeasure(nullptr); }
+
+void SdlScreen::Layout(Scene& scene) {
+    _scaler.SetWindowSize(_video.DrawableSize());
+    _scaler.ApplyTo(scene.Root());
+    LayoutPass::Run(scene);
+}
+
+void SdlScreen::Draw(Scene& scene) {
+    _video.Clear(Background);
+    _drawer.Draw(scene.Root(), _scaler);
+    if (_screenshot) {
+        std::filesystem::path file = std::move(*_screenshot);
+        _screenshot.reset();
+        SaveScreenshot(_video.Renderer(), file);
+    }
+    _video.Present();
+    _drawer.EndFrame();
+}
+
+} // namespace engine

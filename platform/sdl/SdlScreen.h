@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/layout/CanvasScaler.h"
+#include "platform/sdl/SdlFonts.h"
+#include "platform/sdl/SdlSceneDrawer.h"
+#include "platform/sdl/SdlVideo.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace engine {
+
+class Scene;
+
+// Everything that puts a scene on the screen, for the frame loop's layout and draw stages:
+// the window and renderer, the label fonts (installed for every label's measuring while
+// the screen lives), the canvas scaling and the drawer.
+class SdlScreen {
+public:
+    // Warm paper, behind everything the scene draws.
+    static constexpr Color Background { 0.96F, 0.93F, 0.86F, 1 };
+
+    SdlScreen(const SdlVideo::Options& options, const std::filesystem::path& contentRoot,
+              Vec2 reference = CanvasScaler::DefaultReference);
+    ~SdlScreen();
+    SdlScreen(const SdlScreen&) = delete;
+    SdlScreen& operator=(const SdlScreen&) = delete;
+
+    // The layout stage: the root follows the window, then the stacks run.
+    void Layout(Scene& scene);
+    // The draw stage: clear, draw, take a requested screenshot, present.
+    void Draw(Scene& scene);
+    // Saved from the next drawn frame, before it is presented.
+    void RequestScreenshot(std::filesystem::path file) { _screenshot = std::move(file); }
+
+    SdlVideo& Video() { return _video; }
+    SdlFonts& Fonts() { return _fonts; }
+    SdlSceneDrawer& Drawer() { return _drawer; }
+    const CanvasScaler& Scaler() const { return _scaler; }
+
+private:
+    SdlVideo _video;
+    SdlFonts _fonts;
+    CanvasScaler _scaler;
+    SdlSceneDrawer _drawer;
+    std::optional<std::filesystem::path> _screenshot;
+};
+
+} // namespace engine

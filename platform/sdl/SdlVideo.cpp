@@ -1,0 +1,75 @@
+#include "platform/sdl/SdlVideo.h"
+
+#include "platform/sdl/SdlColor.h"
+
+#include <SDL.h>
+
+#include <cstring>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+
+[[noreturn]] void Fail(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
+
+} // namespace
+
+bool SdlVideo::IsHeadlessDriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver)
+        driver = SDL_getenv("SDL_VIDEODRIVER");
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+SdlVideo::SdlVideo(const Options& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        Fail("SDL video");
+    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, options.width,
+                               options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!_window) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        Fail("SDL window");
+    }
+    bool software = options.renderer == RendererKind::Software || IsHeadlessDriver();
+    if (!software)
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
+    // Machines without a GPU driver still draw, in software.
+    if (!_renderer) {
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+        software = true;
+    }
+    if (!_renderer) {
+        SDL_DestroyWindow(_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        Fail("SDL renderer");
+    }
+    _software = software;
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+SdlVideo::~SdlVideo() {
+    SDL_DestroyRenderer(_renderer);
+    SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Vec2 SdlVideo::DrawableSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    return { static_cast<float>(width), static_cast<float>(height) };
+}
+
+void SdlVideo::SetWindowSize(int width, int height) { SDL_SetWindowSize(_window, width, height); }
+
+void SdlVideo::Clear(Color background) {
+    SDL_Color c = ToSdlColor(background);
+    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_RenderClear(_renderer);
+}
+
+void SdlVideo::Present() { SDL_RenderPresent(_renderer); }
+
+} // namespace engine

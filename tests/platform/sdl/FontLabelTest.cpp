@@ -1,0 +1,131 @@
+#include "DrawFixture.h"
+
+#include "platform/ui/Graphic.h"
+#include "platform/ui/TextLabel.h"
+
+#include <SDL_ttf.h>
+
+namespace {
+
+using engine::TextLabel;
+
+// A transcription line as the catalogue writes them: acute over vowels, ring and caron
+// over consonants.
+const std::string Transcription =
+    "Бисмилла\u0301хlи ррахьма\u0301ни ррахьи\u0301м. Аллах1у\u0301мма, у\u030Aк\u030Cа\u0301 "
+    "ла\u0301 хьа\u0301вла ва ла\u0301 к\u030Cу\u0301вва\u0301та илла\u0301 би\u0301лла\u0301хи.";
+
+class FontLabel : public drawtest::DrawTest {
+protected:
+    // The extent of ink in the last frame: rows top..bottom and columns left..right.
+    struct Box {
+        int top { Size };
+        int bottom { -1 };
+        int left { Size };
+        int right { -1 };
+    };
+    Box InkBox() const {
+        Box box;
+        for (int y = 0; y < Size; ++y) {
+            for (int x = 0; x < Size; ++x) {
+                if (!Ink(x, y))
+                    continue;
+                box = { std::min(box.top, y), std::max(box.bottom, y), std::min(box.left, x), std::max(box.right, x) };
+            }
+        }
+        return box;
+    }
+    TextLabel& Label(engine::Rect r, const std::string& text) {
+        auto& label = Place(scene.Root(), "Label", r).AddComponent<TextLabel>();
+        label.SetColor(engine::Color::FromBytes(255, 255, 255));
+        label.SetFontSize(24);
+        label.SetText(text);
+        return label;
+    }
+};
+
+TEST_F(FontLabel, ShapedLinesNeverSplitALetterFromItsMark) {
+    auto& fonts = screen->Fonts();
+    for (float width = 20; width <= 400; width += 7) {
+        engine::TextLayout layout = engine::TextLayout::Break(Transcription, width, fonts, engine::FontStyle::Regular, 24);
+        for (const auto& line : layout.lines) {
+            std::string_view text = std::string_view(Transcription).substr(line.offset, line.length);
+            ASSERT_FALSE(text.empty());
+            auto lead = static_cast<unsigned char>(text[0]);
+            // Combining diacritics start with the bytes CC or CD.
+            EXPECT_TRUE(lead != 0xCC && lead != 0xCD) << "line '" << text << "' at width " << width;
+            // The width a line was kept for is the shaped width of exactly that line.
+            EXPECT_EQ(line.width, fonts.TextWidth(engine::FontStyle::Regular, 24, text));
+            if (layout.lines.size() > 1 && text.find(' ') != std::string_view::npos) {
+                EXPECT_LE(static_cast<float>(line.width), width);
+            }
+        }
+    }
+}
+
+TEST_F(FontLabel, DrawnTextStaysInsideItsMeasuredHeight) {
+    auto& label = Label({ 20, 0, 300, 380 }, Transcription);
+    Frame();
+    int skip = TTF_FontLineSkip(screen->Fonts().Font(engine::FontStyle::Regular, 24));
+    std::size_t lines = label.Layout().lines.size();
+    ASSERT_GT(lines, 2U);
+    EXPECT_EQ(label.PreferredHeight(), static_cast<float>(lines * static_cast<std::size_t>(skip)));
+
+    Box ink = InkBox();
+    int top = Size - 380; // the rectangle's top edge, in window rows
+    EXPECT_GE(ink.top, top);
+    EXPECT_LT(ink.bottom, top + static_cast<int>(label.PreferredHeight()));
+    // The last measured line is drawn: there is ink in its band.
+    EXPECT_GT(ink.bottom, top + static_cast<int>(label.PreferredHeight()) - skip);
+    EXPECT_GE(ink.left, 20);
+    EXPECT_LE(ink.right, 320);
+}
+
+TEST_F(FontLabel, AlignsLinesInTheRectangle) {
+    auto& label = Label({ 0, 0, 400, 400 }, "Ма\u0301ьрша");
+    label.SetAlignment(TextLabel::Alignment::LowerRight);
+    Frame();
+    Box lowerRight = InkBox();
+    EXPECT_GT(lowerRight.left, 200);
+    EXPECT_GT(lowerRight.top, 300);
+
+    label.SetAlignment(TextLabel::Alignment::MiddleCenter);
+    Frame();
+    Box centre = InkBox();
+    EXPECT_NEAR((centre.left + centre.right) / 2, 200, 4);
+    EXPECT_NEAR((centre.top + centre.bottom) / 2, 200, 12);
+}
+
+TEST_F(FontLabel, MaskClippingCanBeSwitchedOff) {
+    engine::Node& viewport = Place(scene.Root(), "Viewport", { 0, 300, 400, 100 });
+    viewport.AddComponent<engine::Mask>();
+    auto& label = Place(viewport, "Text", { 0, 0, 400, 400 }).AddComponent<TextLabel>();
+    label.SetColor(engine::Color::FromBytes(255, 255, 255));
+    label.SetFontSize(24);
+    label.SetText(Transcription + " " + Transcription);
+    Frame();
+    EXPECT_LT(InkBox().bottom, 100);
+
+    label.SetMaskable(false);
+    Frame();
+    EXPECT_GT(InkBox().bottom, 100);
+}
+
+TEST_F(FontLabel, RasterisesOnlyWhenDrawnAndChanged) {
+    auto& label = Label({ 0, 0, 400, 400 }, Transcription);
+    auto& cache = screen->Drawer().Labels();
+    label.PreferredHeight();
+    EXPECT_EQ(cache.RasterCount(), 0U);
+    Frame();
+    std::size_t rasters = cache.RasterCount();
+    EXPECT_EQ(rasters, label.Layout().lines.size());
+    label.SetText(Transcription);
+    label.SetColor(engine::Color::FromBytes(250, 250, 250));
+    Frame();
+    EXPECT_EQ(cache.RasterCount(), rasters);
+    label.SetText("Г1алг1ай");
+    Frame();
+    EXPECT_EQ(cache.RasterCount(), rasters + 1);
+}
+
+} // namespace
