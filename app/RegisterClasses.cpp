@@ -1,7 +1,13 @@
 #include "app/RegisterClasses.h"
 
+#include "app/PlaceholderCarousel.h"
+#include "platform/layout/VerticalStack.h"
+#include "platform/media/AudioClip.h"
+#include "platform/scene/AssetLibrary.h"
 #include "platform/scene/ClassRegistry.h"
+#include "platform/ui/ControlClasses.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "texts/TranslatedText.h"
 
@@ -9,7 +15,17 @@ void RegisterClasses() {
     auto& registry = engine::ClassRegistry::Instance();
     registry.Add<engine::Graphic>("Graphic");
     registry.Add<engine::Mask>("Mask");
+    registry.Add<engine::Image>("Image");
     registry.Add<engine::TextLabel>("TextLabel");
+    registry.Add<engine::VerticalStack>("VerticalStack");
+    engine::RegisterControlClasses();
     registry.Add<Translator>("Translator");
     registry.Add<TranslatedText>("TranslatedText");
+    registry.Add<PlaceholderCarousel>("PlaceholderCarousel");
+}
+
+void RegisterAssetLoaders(engine::AssetLibrary& assets) {
+    engine::RegisterPictureLoader(assets);
+    assets.SetLoader<engine::AudioClip>(
+        [](const std::filesystem::path& file) { return std::make_shared<engine::AudioClip>(file); });
 }

@@ -1,0 +1,181 @@
+#include "app/App.h"
+
+#include "app/DumpStates.h"
+#include "app/RegisterClasses.h"
+#include "platform/headless/SceneDump.h"
+#include "platform/headless/ScriptDriver.h"
+#include "platform/headless/SilentAudioPlayer.h"
+#include "platform/headless/TestClock.h"
+#include "platform/scene/FrameLoop.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/sdl/SdlAudioDevice.h"
+#include "platform/sdl/SdlAudioPlayer.h"
+#include "platform/sdl/SdlClock.h"
+#include "platform/sdl/SdlEvents.h"
+#include "platform/sdl/SdlScreen.h"
+#include "platform/storage/DefaultPreferencesFolder.h"
+#include "platform/storage/PreferencesStore.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PointerDispatcher.h"
+#include "texts/Translator.h"
+
+#include <SDL.h>
+
+#include <cstring>
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+// The window's first size: a phone's shape at half the reference size.
+constexpr int WindowWidth = 540;
+// Headless screens are drawn at the reference size itself, one pixel per unit.
+constexpr int HeadlessWidth = 1080;
+constexpr int HeadlessHeight = 1920;
+constexpr int WindowHeight = 960;
+
+bool RunsOnAndroid() { return std::strcmp(SDL_GetPlatform(), "Android") == 0; }
+
+} // namespace
+
+App::App(AppOptions options, std::filesystem::path content)
+    : _options(std::move(options)), _content(std::move(content)), _assets(_content) {}
+
+App::~App() {
+    // The scene's components go before the services they use.
+    _events.reset();
+    _pointer.reset();
+    _loop.reset();
+    _scene.Root().SetActive(false);
+}
+
+int App::Run() {
+    RegisterClasses();
+    RegisterDumpStates();
+    // A broken catalogue stops the app here, before anything is shown.
+    Translator::UseCatalogueFolder(_content / "texts");
+    Translator::Texts();
+    StartPlatform();
+    BuildScene();
+    if (_options.script)
+        RunScript();
+    else if (_options.headless)
+        RunFrame();
+    else
+        RunInteractive();
+    if (_options.screenshot)
+        Screenshot(*_options.screenshot);
+    _scene.BroadcastQuit();
+    return 0;
+}
+
+void App::StartPlatform() {
+    if (_options.headless)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    engine::SdlVideo::Options video;
+    video.width = _options.headless ? HeadlessWidth : WindowWidth;
+    video.height = _options.headless ? HeadlessHeight : WindowHeight;
+    if (_options.headless)
+        video.renderer = engine::SdlVideo::RendererKind::Software;
+    _screen = std::make_unique<engine::SdlScreen>(video, _content);
+
+    if (_options.headless) {
+        _clock = std::make_unique<engine::TestClock>();
+        _audio = std::make_unique<engine::SilentAudioPlayer>();
+    } else {
+        _clock = std::make_unique<engine::SdlClock>();
+        _audioDevice = std::make_unique<engine::SdlAudioDevice>();
+        _audio = std::make_unique<engine::SdlAudioPlayer>(*_audioDevice);
+    }
+    std::filesystem::path prefs = _options.prefs.value_or(engine::DefaultPreferencesFolder("Duas", "Duas"));
+    _preferences = std::make_unique<engine::PreferencesStore>(prefs);
+
+    _scene.SetAssets(&_assets);
+    _scene.SetAudio(_audio.get());
+    _scene.SetPreferences(_preferences.get());
+    _scene.SetIsAndroid(_options.android || RunsOnAndroid());
+    RegisterAssetLoaders(_assets);
+
+    _pointer = std::make_unique<engine::PointerDispatcher>(_scene);
+    _events = std::make_unique<engine::SdlEvents>(
+        _scene, *_pointer, [this](engine::Vec2 p) { return WindowPointToCanvas(p); },
+        [this](bool paused) { Pause(paused); });
+    _loop = std::make_unique<engine::FrameLoop>(_scene, *_clock);
+    _loop->SetStages({ [this] { _events->Poll(); }, [this](double seconds) { _audio->Update(seconds); },
+                       [this] { _screen->Layout(_scene); }, [this] { _screen->Draw(_scene); } });
+}
+
+void App::BuildScene() {
+    // The root has the canvas's size before any component is created.
+    _screen->Layout(_scene);
+    engine::SceneLoader::LoadFile(_scene, _content / "scene.json");
+}
+
+engine::Vec2 App::WindowPointToCanvas(engine::Vec2 windowPoint) const {
+    // SDL reports the pointer in window points; drawing happens in pixels.
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(_screen->Video().Window(), &width, &height);
+    engine::Vec2 pixels = _screen->Video().DrawableSize();
+    engine::Vec2 scale { width > 0 ? pixels.x / static_cast<float>(width) : 1,
+                         height > 0 ? pixels.y / static_cast<float>(height) : 1 };
+    return _screen->Scaler().WindowToCanvas(windowPoint * scale);
+}
+
+void App::RunFrame() { _loop->RunFrame(); }
+
+void App::RunInteractive() {
+    while (!_scene.QuitRequested())
+        RunFrame();
+}
+
+void App::Pause(bool paused) {
+    // The sound stops with the app and comes back with it.
+    if (paused) {
+        _audioWasPlaying = _audio->IsPlaying();
+        if (_audioWasPlaying)
+            _audio->Pause();
+    } else if (_audioWasPlaying) {
+        _audio->Play();
+    }
+    _scene.BroadcastPause(paused);
+}
+
+void App::Screenshot(const std::filesystem::path& file) {
+    _screen->Layout(_scene);
+    _screen->RequestScreenshot(file);
+    _screen->Draw(_scene);
+}
+
+engine::Json App::Dump() {
+    engine::Json dump = engine::SceneDump::Dump(_scene, &_assets);
+    dump["frame"] = _loop->FrameCount();
+    dump["time"] = _clock->Now();
+    dump["language"] = static_cast<int>(Translator::Language());
+    dump["audio"] = DumpAudio(*_audio, _assets);
+    return dump;
+}
+
+void App::RunScript() {
+    const std::string& name = *_options.script;
+    std::ifstream file;
+    if (name != "-") {
+        file.open(name);
+        if (!file)
+            throw engine::ScriptError(name + ": cannot open the script");
+    }
+    std::istream& in = name == "-" ? std::cin : file;
+    std::vector<engine::ScriptCommand> commands = engine::ParseScript(in, name);
+
+    engine::ScriptDriver::Hooks hooks;
+    hooks.runFrame = [this] { RunFrame(); };
+    hooks.pointerDown = [this](engine::Vec2 p) { _pointer->Press(p, engine::PointerButton::Left); };
+    hooks.pointerMove = [this](engine::Vec2 p) { _pointer->Move(p); };
+    hooks.pointerUp = [this](engine::Vec2 p) { _pointer->Release(p, engine::PointerButton::Left); };
+    hooks.wheel = [this](engine::Vec2 p, float delta) { _pointer->Wheel(p, { 0, delta }); };
+    hooks.pause = [this](bool paused) { Pause(paused); };
+    hooks.screenshot = [this](const std::filesystem::path& png) { Screenshot(png); };
+    hooks.dump = [this] { return Dump(); };
+    engine::ScriptDriver driver(_scene, hooks, std::cout);
+    driver.Run(commands, name);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/AppOptions.h"
+#include "platform/scene/AssetLibrary.h"
+#include "platform/scene/Json.h"
+#include "platform/scene/Scene.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace engine {
+class AudioPlayer;
+class Clock;
+class FrameLoop;
+class PointerDispatcher;
+class PreferencesStore;
+class SdlAudioDevice;
+class SdlEvents;
+class SdlScreen;
+} // namespace engine
+
+// The program around the scene: the platform's services (screen, sound, preferences,
+// input), the scene built from content/scene.json, and the loop that runs it, either in
+// a window until the reader quits or headless from a script on a test clock.
+class App {
+public:
+    App(AppOptions options, std::filesystem::path content);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    int Run();
+
+private:
+    void StartPlatform();
+    void BuildScene();
+    void RunFrame();
+    void RunScript();
+    void RunInteractive();
+    void Pause(bool paused);
+    // Draws the scene as it stands and saves the picture, without running a frame.
+    void Screenshot(const std::filesystem::path& file);
+    engine::Json Dump();
+    engine::Vec2 WindowPointToCanvas(engine::Vec2 windowPoint) const;
+
+    AppOptions _options;
+    std::filesystem::path _content;
+    engine::AssetLibrary _assets;
+    std::unique_ptr<engine::SdlAudioDevice> _audioDevice;
+    std::unique_ptr<engine::AudioPlayer> _audio;
+    std::unique_ptr<engine::PreferencesStore> _preferences;
+    std::unique_ptr<engine::SdlScreen> _screen;
+    std::unique_ptr<engine::Clock> _clock;
+    // Declared after the platform so that it goes first: components may use the services
+    // until their scene is gone.
+    engine::Scene _scene;
+    std::unique_ptr<engine::FrameLoop> _loop;
+    std::unique_ptr<engine::PointerDispatcher> _pointer;
+    std::unique_ptr<engine::SdlEvents> _events;
+    bool _audioWasPlaying { false };
+};

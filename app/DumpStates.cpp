@@ -1,0 +1,46 @@
+#include "app/DumpStates.h"
+
+#include "platform/headless/SceneDump.h"
+#include "platform/media/AudioPlayer.h"
+#include "platform/scene/AssetLibrary.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/SnappingCarousel.h"
+#include "platform/ui/TextLabel.h"
+
+using engine::Json;
+
+void RegisterDumpStates() {
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    engine::SceneDump::AddLiveState<engine::TextLabel>([](const engine::TextLabel& label, Json& state) {
+        state["text"] = label.Text();
+        state["fontSize"] = label.FontSize();
+        state["preferredHeight"] = label.PreferredHeight();
+    });
+    engine::SceneDump::AddLiveState<engine::Image>([](const engine::Image& image, Json& state) {
+        // Picture, colour and fill amount are scene fields, dumped with their live values.
+        state["textureSize"] = { image.TextureWidth(), image.TextureHeight() };
+    });
+    engine::SceneDump::AddLiveState<engine::Slider>(
+        [](const engine::Slider& slider, Json& state) { state["value"] = slider.Value(); });
+    engine::SceneDump::AddLiveState<engine::ScrollView>([](const engine::ScrollView& view, Json& state) {
+        engine::Vec2 position = view.NormalizedPosition();
+        state["normalizedPosition"] = { position.x, position.y };
+    });
+    engine::SceneDump::AddLiveState<engine::SnappingCarousel>([](const engine::SnappingCarousel& carousel, Json& state) {
+        state["selectedIndex"] = carousel.SelectedIndex();
+        state["elementCount"] = carousel.ElementCount();
+        state["shownPage"] = carousel.ShownPage();
+    });
+}
+
+Json DumpAudio(const engine::AudioPlayer& player, const engine::AssetLibrary& assets) {
+    std::string clip = player.Clip() ? assets.PathOf(player.Clip().get()) : std::string();
+    return { { "clip", clip.empty() ? Json(nullptr) : Json(clip) },
+             { "playing", player.IsPlaying() },
+             { "position", player.Position() },
+             { "loop", player.Loop() } };
+}
