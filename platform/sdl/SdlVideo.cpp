@@ -36,6 +36,9 @@ SdlVideo::SdlVideo(const Options& options) {
         _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
     // Machines without a GPU driver still draw, in software.
     if (!_renderer) {
+        // Otherwise SDL backs the software renderer's window with a GL texture, which loads
+        // the GPU driver stack even headless.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
         software = true;
     }

@@ -44,7 +44,7 @@ bool StartsWithMark(std::string_view line) {
 }
 
 struct BreakCase {
-    const char* text;
+    std::string text;
     float width;
     std::vector<std::string> lines;
 };
@@ -68,10 +68,10 @@ TEST(TextLayout, NeverSplitsALetterFromItsMarks) {
     // Acute (U+0301), ring above (U+030A) and caron (U+030C) over Cyrillic letters.
     const std::string acute = "а\u0301", ring = "у\u030A", caron = "к\u030C";
     const std::vector<BreakCase> cases {
-        { ("а" + acute).c_str(), 20, { "а", acute } },
-        { ("ду" + ring + "ъ").c_str(), 30, { "ду", ring + "ъ" } },
-        { (caron + caron + caron).c_str(), 30, { caron, caron, caron } },
-        { ("ба " + acute + "х").c_str(), 30, { "ба", acute + "х" } },
+        { "а" + acute, 20, { "а", acute } },
+        { "ду" + ring + "ъ", 30, { "ду", ring + "ъ" } },
+        { caron + caron + caron, 30, { caron, caron, caron } },
+        { "ба " + acute + "х", 30, { "ба", acute + "х" } },
     };
     for (const auto& c : cases)
         EXPECT_EQ(Lines(c.text, c.width), c.lines) << c.text;
