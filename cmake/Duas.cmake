@@ -20,15 +20,15 @@ endfunction()
 
 # duas_test(NAME SOURCES <files...> DEPS <targets...>)
 # A GoogleTest executable registered with CTest; tests run from the build tree's root,
-# where the build lays out content/ with its fonts.
+# where the build lays out content/ with its fonts. Its main (tests/support/TestMain.cpp)
+# picks SDL's offscreen video and dummy audio drivers.
 function(duas_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} duas_test_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     DUAS_SOURCE_DIR="${PROJECT_SOURCE_DIR}" DUAS_BUILD_DIR="${PROJECT_BINARY_DIR}")
   gtest_discover_tests(${name} WORKING_DIRECTORY "${PROJECT_BINARY_DIR}"
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
     DISCOVERY_TIMEOUT 60)
   if(TARGET duas_content)
     add_dependencies(${name} duas_content)
