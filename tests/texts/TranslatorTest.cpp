@@ -179,3 +179,14 @@ TEST_F(TranslatorTest, ElementUnderAnInactiveNodeRegistersOnFirstActivation) {
     hidden.SetActive(true);
     EXPECT_EQ(label.Text(), Cell(Button, Languages::Russian, 4));
 }
+
+TEST_F(TranslatorTest, ElementWithoutALabelIsReportedAndLeftOutOfThePass) {
+    engine::SceneLoader::Load(scene, engine::Json::parse(R"({ "nodes": [ { "name": "Bare",
+        "components": [ { "class": "TranslatedText", "type": "Button", "textID": 1 } ] } ] })"), "test.json");
+    ASSERT_FALSE(log.empty());
+    EXPECT_THAT(log.back(), HasSubstr("/Bare"));
+    EXPECT_THAT(log.back(), HasSubstr("needs a TextLabel"));
+    auto& other = Add("Other", "Button", 2);
+    other.SwitchLanguage(2);
+    EXPECT_EQ(other.Text(), Cell(Button, Languages::Russian, 2));
+}
