@@ -15,7 +15,6 @@
 #include "platform/sdl/SdlScreen.h"
 #include "platform/storage/DefaultPreferencesFolder.h"
 #include "platform/storage/PreferencesStore.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/PointerDispatcher.h"
 #include "texts/Translator.h"
 

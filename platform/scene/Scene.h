@@ -6,7 +6,6 @@
 #include "platform/scene/Template.h"
 
 #include <map>
-
 #include <memory>
 #include <string>
 #include <typeindex>
