@@ -30,11 +30,12 @@ void RegisterDumpStates() {
         engine::Vec2 position = view.NormalizedPosition();
         state["normalizedPosition"] = { position.x, position.y };
     });
-    engine::SceneDump::AddLiveState<engine::SnappingCarousel>([](const engine::SnappingCarousel& carousel, Json& state) {
-        state["selectedIndex"] = carousel.SelectedIndex();
-        state["elementCount"] = carousel.ElementCount();
-        state["shownPage"] = carousel.ShownPage();
-    });
+    engine::SceneDump::AddLiveState<engine::SnappingCarousel>(
+        [](const engine::SnappingCarousel& carousel, Json& state) {
+            state["selectedIndex"] = carousel.SelectedIndex();
+            state["elementCount"] = carousel.ElementCount();
+            state["shownPage"] = carousel.ShownPage();
+        });
 }
 
 Json DumpAudio(const engine::AudioPlayer& player, const engine::AssetLibrary& assets) {

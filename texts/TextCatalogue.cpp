@@ -18,7 +18,9 @@ namespace {
 
 // The file's table, each row checked for its width and for empty cells.
 TextTable LoadTable(const std::filesystem::path& file, const std::string& name, int columns) {
-    auto fail = [&](const std::string& what) { throw CatalogueError(file.string() + ": table " + name + ": " + what); };
+    auto fail = [&](const std::string& what) {
+        throw CatalogueError(file.string() + ": table " + name + ": " + what);
+    };
     std::ifstream in(file);
     if (!in)
         fail("cannot open the file");
@@ -65,4 +67,3 @@ TextCatalogue TextCatalogue::Load(const std::filesystem::path& folder) {
     }
     return catalogue;
 }
-

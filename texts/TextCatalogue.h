@@ -37,8 +37,8 @@ public:
     static constexpr int TableCount { 5 };
     // Column counts the tables must have, in block-type order.
     static constexpr std::array<int, TableCount> ColumnCounts { 10, 58, 58, 58, 2 };
-    static constexpr std::array<const char*, TableCount> TableNames { "Button", "Transcription", "Foreign", "Russian",
-                                                                      "Other" };
+    static constexpr std::array<const char*, TableCount> TableNames { "Button", "Transcription", "Foreign",
+                                                                      "Russian", "Other" };
     static constexpr std::array<const char*, TextTable::RowCount> RowNames { "Ingush", "Chechen", "Russian" };
 
     // Reads <folder>/<TableName>.json for every table and checks dimensions and cells.
@@ -46,9 +46,10 @@ public:
 
     // Throws std::out_of_range for a block type outside 0-4.
     const TextTable& Table(int blockType) const { return _tables.at(static_cast<std::size_t>(blockType)); }
-    const std::string& At(int blockType, int language, int id) const { return Table(blockType).At(language, id); }
+    const std::string& At(int blockType, int language, int id) const {
+        return Table(blockType).At(language, id);
+    }
 
 private:
     std::array<TextTable, TableCount> _tables;
 };
-

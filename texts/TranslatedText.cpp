@@ -1,7 +1,7 @@
 #include "texts/TranslatedText.h"
 
-#include "platform/ui/TextLabel.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/TextLabel.h"
 #include "texts/TextFieldCodecs.h"
 
 #include <stdexcept>
@@ -38,5 +38,7 @@ void TranslatedText::Render(Languages current, const TextCatalogue& texts) {
 }
 
 void TranslatedText::Describe(engine::ClassTable<TranslatedText>& table) {
-    table.Inherit<Translator>().Field("textID", &TranslatedText::_textID).Field("type", &TranslatedText::_type);
+    table.Inherit<Translator>()
+        .Field("textID", &TranslatedText::_textID)
+        .Field("type", &TranslatedText::_type);
 }

@@ -25,7 +25,8 @@ void Translator::SwitchLanguage(int languageID) {
     // A value that is no row of the catalogue is refused before it is stored, so a broken
     // control cannot leave every later pass failing.
     if (languageID < 0 || languageID >= TextTable::RowCount)
-        throw std::out_of_range("language " + std::to_string(languageID) + " is not 0 (Ingush), 1 (Chechen) or 2 (Russian)");
+        throw std::out_of_range("language " + std::to_string(languageID) +
+                                " is not 0 (Ingush), 1 (Chechen) or 2 (Russian)");
     GetState().language = static_cast<Languages>(languageID);
     UpdateTexts();
 }

@@ -15,9 +15,11 @@ namespace {
 
 // About 300 characters of transcription, with acute, ring and caron marks, cut at a word.
 std::string CyrillicText(int variant) {
-    const std::string phrase = variant == 0
-        ? "Бисмилла\u0301хI ар-рахьма\u0301ни ар-рахьи\u0301м, у\u030Aк\u030Cа\u0301 ма\u0301ьрша ду\u030A. "
-        : "Аллах1у\u0301мма, хьа\u0301вла ва к\u030Cу\u0301вва\u0301та илла\u0301 би\u0301лла\u0301хи. ";
+    const std::string phrase =
+        variant == 0
+            ? "Бисмилла\u0301хI ар-рахьма\u0301ни ар-рахьи\u0301м, у\u030Aк\u030Cа\u0301 ма\u0301ьрша "
+              "ду\u030A. "
+            : "Аллах1у\u0301мма, хьа\u0301вла ва к\u030Cу\u0301вва\u0301та илла\u0301 би\u0301лла\u0301хи. ";
     std::string text;
     int characters = 0;
     while (characters < 300) {
@@ -36,7 +38,8 @@ public:
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         engine::SdlVideo::Options options;
         options.renderer = engine::SdlVideo::RendererKind::Software;
-        screen = std::make_unique<engine::SdlScreen>(options, std::filesystem::path(DUAS_BUILD_DIR) / "content");
+        screen =
+            std::make_unique<engine::SdlScreen>(options, std::filesystem::path(DUAS_BUILD_DIR) / "content");
         engine::Node& column = scene.Root().AddChild("Column");
         column.Rect().SetAnchorMin({ 0, 0 });
         column.Rect().SetAnchorMax({ 1, 1 });

@@ -30,7 +30,9 @@ struct Registry360 {
             nodes.push_back({ { "name", "Text" + std::to_string(i) },
                               { "components",
                                 { { { "class", "TextLabel" } },
-                                  { { "class", "TranslatedText" }, { "type", types[i % 3] }, { "textID", i % 58 } } } } });
+                                  { { "class", "TranslatedText" },
+                                    { "type", types[i % 3] },
+                                    { "textID", i % 58 } } } } });
         }
         engine::SceneLoader::Load(scene, engine::Json { { "nodes", nodes } }, "bench.json");
         any = scene.Root().Child(0).GetComponent<TranslatedText>();

@@ -23,13 +23,13 @@ struct ScriptCommand {
 
     Kind kind { Kind::Frames };
     int line { 0 };
-    int count { 0 };          // frames; drag frames
-    double seconds { 0 };     // wait
-    Vec2 from {};             // tap, drag start, wheel
-    Vec2 to {};               // drag end
-    float delta { 0 };        // wheel
+    int count { 0 };      // frames; drag frames
+    double seconds { 0 }; // wait
+    Vec2 from {};         // tap, drag start, wheel
+    Vec2 to {};           // drag end
+    float delta { 0 };    // wheel
     Key key { Key::Back };
-    std::string text;         // node path, or file name ("-" for standard output)
+    std::string text; // node path, or file name ("-" for standard output)
 };
 
 // Reads a script, one command a line; blank lines and lines starting with '#' are skipped.

@@ -15,7 +15,9 @@ class CanvasScaler {
 public:
     static constexpr Vec2 DefaultReference { 1080, 1920 };
 
-    explicit CanvasScaler(Vec2 reference = DefaultReference) : _reference(reference) { SetWindowSize(reference); }
+    explicit CanvasScaler(Vec2 reference = DefaultReference) : _reference(reference) {
+        SetWindowSize(reference);
+    }
 
     Vec2 Reference() const { return _reference; }
     // The drawable size in pixels (on high-DPI screens larger than the window's points).

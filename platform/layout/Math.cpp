@@ -49,7 +49,6 @@ float Repeat(float value, float length) {
     if (r < 0)
         r += length;
     return r >= length ? 0.0F : r; // a tiny negative value can round up to length
-
 }
 
 } // namespace engine

@@ -49,8 +49,8 @@ struct Color {
     float a { 1 };
 
     static Color FromBytes(int r, int g, int b, int a = 255) {
-        return { static_cast<float>(r) / 255.0F, static_cast<float>(g) / 255.0F, static_cast<float>(b) / 255.0F,
-                 static_cast<float>(a) / 255.0F };
+        return { static_cast<float>(r) / 255.0F, static_cast<float>(g) / 255.0F,
+                 static_cast<float>(b) / 255.0F, static_cast<float>(a) / 255.0F };
     }
     friend bool operator==(Color a, Color b) = default;
 };
@@ -65,7 +65,9 @@ struct Rect {
     float Right() const { return x + width; }
     float Top() const { return y + height; }
     bool Contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
-    bool Overlaps(const Rect& o) const { return x < o.Right() && o.x < Right() && y < o.Top() && o.y < Top(); }
+    bool Overlaps(const Rect& o) const {
+        return x < o.Right() && o.x < Right() && y < o.Top() && o.y < Top();
+    }
     // The common part of two rectangles (zero-sized when they do not overlap).
     Rect Intersect(const Rect& o) const;
     friend bool operator==(const Rect& a, const Rect& b) = default;

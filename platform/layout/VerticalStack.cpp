@@ -28,7 +28,8 @@ void VerticalStack::ArrangeWidths() {
         rect.SetSizeDelta({ -(_paddingLeft + _paddingRight), rect.SizeDelta().y });
         rect.SetSize({ rect.Size().x, height });
         // The pivot's place in the stretched area that puts the left edge at the padding.
-        rect.SetAnchoredPosition({ _paddingLeft * (1 - pivotX) - _paddingRight * pivotX, rect.AnchoredPosition().y });
+        rect.SetAnchoredPosition(
+            { _paddingLeft * (1 - pivotX) - _paddingRight * pivotX, rect.AnchoredPosition().y });
     }
 }
 

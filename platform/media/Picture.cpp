@@ -17,7 +17,7 @@ std::uint64_t NextSerial() {
 
 std::uint32_t BigEndian32(const unsigned char* bytes) {
     return (std::uint32_t { bytes[0] } << 24) | (std::uint32_t { bytes[1] } << 16) |
-        (std::uint32_t { bytes[2] } << 8) | std::uint32_t { bytes[3] };
+           (std::uint32_t { bytes[2] } << 8) | std::uint32_t { bytes[3] };
 }
 
 [[noreturn]] void Fail(const std::filesystem::path& file, const char* what) {

@@ -24,7 +24,8 @@ std::shared_ptr<void> AssetLibrary::Load(std::type_index type, const std::string
         throw SceneError("asset path '" + contentPath + "' must be relative to content/ and stay inside it");
     auto loader = _loaders.find(type);
     if (loader == _loaders.end())
-        throw SceneError("no loader for assets of type " + std::string(type.name()) + " ('" + contentPath + "')");
+        throw SceneError("no loader for assets of type " + std::string(type.name()) + " ('" + contentPath +
+                         "')");
     std::filesystem::path file = _root / contentPath;
     if (!std::filesystem::exists(file))
         throw SceneError("asset '" + contentPath + "' not found (looked at " + file.string() + ")");

@@ -86,24 +86,25 @@ public:
 
     template <class V, class Owner> ClassTable& Field(std::string name, V Owner::*member) {
         static_assert(std::is_base_of_v<Owner, T>);
-        _info._fields.push_back(FieldInfo {
-            std::move(name),
-            [member](Component& c, const Json& v, LoadContext& ctx) {
-                FieldCodec<V>::Read(v, static_cast<Owner&>(static_cast<T&>(c)).*member, ctx);
-            },
-            [member](const Component& c, const AssetLibrary* assets) {
-                return FieldCodec<V>::Write(static_cast<const Owner&>(static_cast<const T&>(c)).*member, assets);
-            } });
+        _info._fields.push_back(
+            FieldInfo { std::move(name),
+                        [member](Component& c, const Json& v, LoadContext& ctx) {
+                            FieldCodec<V>::Read(v, static_cast<Owner&>(static_cast<T&>(c)).*member, ctx);
+                        },
+                        [member](const Component& c, const AssetLibrary* assets) {
+                            return FieldCodec<V>::Write(
+                                static_cast<const Owner&>(static_cast<const T&>(c)).*member, assets);
+                        } });
         return *this;
     }
 
     template <class Owner> ClassTable& Operation(std::string name, void (Owner::*method)()) {
         static_assert(std::is_base_of_v<Owner, T>);
-        _info._operations.push_back(OperationInfo {
-            std::move(name), [method](Component& target, const Json&, LoadContext&) {
-                Ref<Owner> self(&static_cast<Owner&>(static_cast<T&>(target)));
-                return std::function<void()>([self, method] { (self.Require().*method)(); });
-            } });
+        _info._operations.push_back(
+            OperationInfo { std::move(name), [method](Component& target, const Json&, LoadContext&) {
+                               Ref<Owner> self(&static_cast<Owner&>(static_cast<T&>(target)));
+                               return std::function<void()>([self, method] { (self.Require().*method)(); });
+                           } });
         return *this;
     }
 

@@ -43,7 +43,8 @@ template <class T> template <class Base> ClassTable<T>& ClassTable<T>::Inherit()
     static_assert(std::is_base_of_v<Base, T>);
     const ClassInfo* base = ClassRegistry::Instance().Find(typeid(Base));
     if (!base)
-        throw std::logic_error("register " + std::string(typeid(Base).name()) + " before the classes derived from it");
+        throw std::logic_error("register " + std::string(typeid(Base).name()) +
+                               " before the classes derived from it");
     // The base's readers cast to the base, which is valid on a T as well.
     _info._fields.insert(_info._fields.end(), base->Fields().begin(), base->Fields().end());
     for (const auto& op : base->_operations)

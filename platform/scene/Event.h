@@ -32,7 +32,8 @@ public:
         std::size_t count = _handlers.size();
         for (std::size_t i = 0; i < count; ++i) {
             Handler handler = _handlers[i];
-            Guarded([&] { handler(args...); }, [&] { return "handler " + std::to_string(i) + " of " + _name; });
+            Guarded([&] { handler(args...); },
+                    [&] { return "handler " + std::to_string(i) + " of " + _name; });
         }
     }
 

@@ -29,7 +29,8 @@ Color ReadColor(const Json& value, const LoadContext& context) {
         if (text[0] != '#')
             context.Fail("a colour starts with '#', found '" + text + "'");
         int alpha = text.size() == 9 ? HexByte(text, 7, context) : 255;
-        return Color::FromBytes(HexByte(text, 1, context), HexByte(text, 3, context), HexByte(text, 5, context), alpha);
+        return Color::FromBytes(HexByte(text, 1, context), HexByte(text, 3, context),
+                                HexByte(text, 5, context), alpha);
     }
     if (value.is_array() && (value.size() == 3 || value.size() == 4)) {
         Color c { ReadNumber<float>(value[0], context), ReadNumber<float>(value[1], context),
@@ -50,7 +51,8 @@ std::string ComponentPath(const Component* component) {
 void ReadBindings(const Json& value, LoadContext& context,
                   const std::function<void(std::string, std::function<void()>)>& add) {
     if (!value.is_array())
-        context.Fail("expected a list of bindings {\"target\", \"operation\", \"argument\"}, found " + value.dump());
+        context.Fail("expected a list of bindings {\"target\", \"operation\", \"argument\"}, found " +
+                     value.dump());
     for (const Json& binding : value) {
         if (!binding.is_object() || !binding.contains("target") || !binding.contains("operation"))
             context.Fail("a binding needs \"target\" and \"operation\", found " + binding.dump());

@@ -43,7 +43,8 @@ template <> struct FieldCodec<bool> {
     static Json Write(const bool& v, const AssetLibrary*) { return v; }
 };
 
-template <class V> struct FieldCodec<V, std::enable_if_t<std::is_arithmetic_v<V> && !std::is_same_v<V, bool>>> {
+template <class V>
+struct FieldCodec<V, std::enable_if_t<std::is_arithmetic_v<V> && !std::is_same_v<V, bool>>> {
     static void Read(const Json& v, V& out, LoadContext& c) { out = ReadNumber<V>(v, c); }
     static Json Write(const V& v, const AssetLibrary*) { return v; }
 };
@@ -97,9 +98,7 @@ template <> struct FieldCodec<Ref<Node>> {
             c.Fail("expected a node path, found " + v.dump());
         out = &c.ResolveNode(v.get<std::string>());
     }
-    static Json Write(const Ref<Node>& v, const AssetLibrary*) {
-        return v ? Json(v->Path()) : Json(nullptr);
-    }
+    static Json Write(const Ref<Node>& v, const AssetLibrary*) { return v ? Json(v->Path()) : Json(nullptr); }
 };
 
 template <class T> struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
@@ -113,7 +112,8 @@ template <class T> struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<
         Component& found = c.ResolveComponent(v.get<std::string>());
         auto* typed = dynamic_cast<T*>(&found);
         if (!typed)
-            c.Fail("'" + v.get<std::string>() + "' is a " + found.ClassName() + ", not the class this field holds");
+            c.Fail("'" + v.get<std::string>() + "' is a " + found.ClassName() +
+                   ", not the class this field holds");
         out = typed;
     }
     static Json Write(const Ref<T>& v, const AssetLibrary*) {
@@ -149,7 +149,9 @@ template <> struct FieldCodec<TemplateRef> {
             c.Fail("expected a template name, found " + v.dump());
         out = TemplateRef(&c.ResolveTemplate(v.get<std::string>()));
     }
-    static Json Write(const TemplateRef& v, const AssetLibrary*) { return v ? Json(v.Get()->Name()) : Json(nullptr); }
+    static Json Write(const TemplateRef& v, const AssetLibrary*) {
+        return v ? Json(v.Get()->Name()) : Json(nullptr);
+    }
 };
 
 // Lists and fixed-size arrays alike: the description's list replaces the constructed one.

@@ -36,7 +36,8 @@ Node& LoadContext::ResolveNode(std::string_view path) const {
 Component& LoadContext::ResolveComponent(std::string_view reference) const {
     std::size_t colon = reference.rfind(':');
     std::string_view path = colon == std::string_view::npos ? reference : reference.substr(0, colon);
-    std::string_view className = colon == std::string_view::npos ? std::string_view {} : reference.substr(colon + 1);
+    std::string_view className =
+        colon == std::string_view::npos ? std::string_view {} : reference.substr(colon + 1);
     Node& node = ResolveNode(path);
     for (int i = 0; i < node.ComponentCount(); ++i) {
         Component& component = node.ComponentAt(i);

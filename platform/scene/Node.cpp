@@ -30,7 +30,8 @@ int Node::SiblingIndex() const {
     if (!_parent)
         return 0;
     const auto& siblings = _parent->_children;
-    auto found = std::find_if(siblings.begin(), siblings.end(), [this](const auto& n) { return n.get() == this; });
+    auto found =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& n) { return n.get() == this; });
     return static_cast<int>(found - siblings.begin());
 }
 
@@ -51,7 +52,8 @@ std::unique_ptr<Node> Node::DetachFromParent() {
     if (!_parent)
         return nullptr;
     auto& siblings = _parent->_children;
-    auto found = std::find_if(siblings.begin(), siblings.end(), [this](const auto& n) { return n.get() == this; });
+    auto found =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& n) { return n.get() == this; });
     std::unique_ptr<Node> self = std::move(*found);
     siblings.erase(found);
     _parent = nullptr;

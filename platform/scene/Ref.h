@@ -22,8 +22,7 @@ public:
     Ref(T* object) : _object(object), _alive(object ? object->AliveToken() : nullptr) {}
     Ref(T& object) : Ref(&object) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     // The object, or nullptr when it is absent.
     T* Get() const { return _alive && *_alive ? _object : nullptr; }

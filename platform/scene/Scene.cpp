@@ -34,7 +34,8 @@ void Scene::Unregister(Component& component) {
 }
 
 template <class Step> void Scene::RunStep(Component& component, Step&& step, const char* name) {
-    Guarded(std::forward<Step>(step), [&] { return component.ClassName() + "." + name + " on " + component.Owner().Path(); });
+    Guarded(std::forward<Step>(step),
+            [&] { return component.ClassName() + "." + name + " on " + component.Owner().Path(); });
 }
 
 void Scene::EnableComponent(Component& component) {
@@ -42,12 +43,14 @@ void Scene::EnableComponent(Component& component) {
         return;
     if (!component._created) {
         component._created = true;
-        RunStep(component, [&] { component.OnCreate(); }, "OnCreate");
+        RunStep(
+            component, [&] { component.OnCreate(); }, "OnCreate");
         if (!component.Alive() || !component.Owner().ActiveInScene())
             return;
     }
     component._enabled = true;
-    RunStep(component, [&] { component.OnEnable(); }, "OnEnable");
+    RunStep(
+        component, [&] { component.OnEnable(); }, "OnEnable");
     if (!component._started && !component._startQueued) {
         component._startQueued = true;
         _startQueue.emplace_back(&component);
@@ -58,7 +61,8 @@ void Scene::DisableComponent(Component& component) {
     if (!component._enabled)
         return;
     component._enabled = false;
-    RunStep(component, [&] { component.OnDisable(); }, "OnDisable");
+    RunStep(
+        component, [&] { component.OnDisable(); }, "OnDisable");
 }
 
 void Scene::ActivateTree(Node& node) {
@@ -114,7 +118,8 @@ void Scene::RunFixedSteps() {
     for (std::size_t i = 0; i < _components.size(); ++i) {
         Component& component = *_components[i];
         if (component._enabled && component._started && component.Alive())
-            RunStep(component, [&] { component.OnFixedStep(); }, "OnFixedStep");
+            RunStep(
+                component, [&] { component.OnFixedStep(); }, "OnFixedStep");
     }
 }
 
@@ -128,7 +133,8 @@ void Scene::RunStartSteps() {
         if (!component->_enabled || component->_started)
             continue;
         component->_started = true;
-        RunStep(*component, [&] { component->OnStart(); }, "OnStart");
+        RunStep(
+            *component, [&] { component->OnStart(); }, "OnStart");
     }
     _startQueue.clear();
 }
@@ -137,7 +143,8 @@ void Scene::RunFrameSteps() {
     for (std::size_t i = 0; i < _components.size(); ++i) {
         Component& component = *_components[i];
         if (component._enabled && component._started && component.Alive())
-            RunStep(component, [&] { component.OnFrame(); }, "OnFrame");
+            RunStep(
+                component, [&] { component.OnFrame(); }, "OnFrame");
     }
 }
 
@@ -145,7 +152,8 @@ void Scene::BroadcastPause(bool paused) {
     for (std::size_t i = 0; i < _components.size(); ++i) {
         Component& component = *_components[i];
         if (component._enabled && component.Alive())
-            RunStep(component, [&] { component.OnAppPause(paused); }, "OnAppPause");
+            RunStep(
+                component, [&] { component.OnAppPause(paused); }, "OnAppPause");
     }
 }
 
@@ -153,7 +161,8 @@ void Scene::BroadcastQuit() {
     for (std::size_t i = 0; i < _components.size(); ++i) {
         Component& component = *_components[i];
         if (component._enabled && component.Alive())
-            RunStep(component, [&] { component.OnAppQuit(); }, "OnAppQuit");
+            RunStep(
+                component, [&] { component.OnAppQuit(); }, "OnAppQuit");
     }
 }
 

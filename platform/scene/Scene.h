@@ -38,7 +38,9 @@ public:
 
     Node& Root() { return *_root; }
     // A detached node, owned by the caller until it is attached somewhere.
-    std::unique_ptr<Node> CreateNode(std::string name) { return std::make_unique<Node>(*this, std::move(name)); }
+    std::unique_ptr<Node> CreateNode(std::string name) {
+        return std::make_unique<Node>(*this, std::move(name));
+    }
 
     // Takes the node out of the tree at once (disable steps run first when it was active);
     // every reference to it or its components reads absent from now on; memory is freed

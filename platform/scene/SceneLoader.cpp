@@ -40,8 +40,8 @@ template <class V> V Read(const Json& value, LoadContext& context, const std::st
 void ReadRect(const Json& rect, RectTransform& target, LoadContext& context) {
     if (!rect.is_object())
         context.Fail("expected \"rect\" to be an object, found " + rect.dump());
-    CheckKeys(rect, { "anchorMin", "anchorMax", "stretch", "pivot", "position", "size", "scale", "rotation" }, context,
-              "rect");
+    CheckKeys(rect, { "anchorMin", "anchorMax", "stretch", "pivot", "position", "size", "scale", "rotation" },
+              context, "rect");
     if (rect.value("stretch", false)) {
         target.SetAnchorMin({ 0, 0 });
         target.SetAnchorMax({ 1, 1 });
@@ -103,7 +103,8 @@ std::unique_ptr<Node> BuildNode(Scene& scene, const Json& description, const std
             std::string className = entry["class"].get<std::string>();
             const ClassInfo* info = ClassRegistry::Instance().Find(className);
             if (!info)
-                context.Fail("unknown class '" + className + "' (known: " + ClassRegistry::Instance().Names() + ")");
+                context.Fail("unknown class '" + className +
+                             "' (known: " + ClassRegistry::Instance().Names() + ")");
             Component& component = node->AddComponent(info->Create());
             pending.push_back({ &component, &entry, path });
         }

@@ -92,17 +92,20 @@ void SdlEvents::Handle(const SDL_Event& event) {
     }
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.which != SDL_TOUCH_MOUSEID)
-            _pointer.Press(_toCanvas({ static_cast<float>(event.button.x), static_cast<float>(event.button.y) }),
-                           ButtonOf(event.button.button));
+            _pointer.Press(
+                _toCanvas({ static_cast<float>(event.button.x), static_cast<float>(event.button.y) }),
+                ButtonOf(event.button.button));
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.which != SDL_TOUCH_MOUSEID)
-            _pointer.Release(_toCanvas({ static_cast<float>(event.button.x), static_cast<float>(event.button.y) }),
-                             ButtonOf(event.button.button));
+            _pointer.Release(
+                _toCanvas({ static_cast<float>(event.button.x), static_cast<float>(event.button.y) }),
+                ButtonOf(event.button.button));
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.which != SDL_TOUCH_MOUSEID)
-            _pointer.Move(_toCanvas({ static_cast<float>(event.motion.x), static_cast<float>(event.motion.y) }));
+            _pointer.Move(
+                _toCanvas({ static_cast<float>(event.motion.x), static_cast<float>(event.motion.y) }));
         break;
     case SDL_MOUSEWHEEL: {
         if (event.wheel.which == SDL_TOUCH_MOUSEID)
@@ -111,8 +114,9 @@ void SdlEvents::Handle(const SDL_Event& event) {
         // toward the reader (down the page) as positive.
         float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0F : 1.0F;
         Vec2 delta { event.wheel.preciseX * flip, -event.wheel.preciseY * flip };
-        _pointer.Wheel(_toCanvas({ static_cast<float>(event.wheel.mouseX), static_cast<float>(event.wheel.mouseY) }),
-                       delta);
+        _pointer.Wheel(
+            _toCanvas({ static_cast<float>(event.wheel.mouseX), static_cast<float>(event.wheel.mouseY) }),
+            delta);
         break;
     }
     case SDL_FINGERDOWN:

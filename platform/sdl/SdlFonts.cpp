@@ -34,7 +34,8 @@ TTF_Font* SdlFonts::Font(FontStyle style, int size) {
     if (TTF_SetFontScriptName(font, "Cyrl") != 0 || TTF_SetFontDirection(font, TTF_DIRECTION_LTR) != 0) {
         std::string error = TTF_GetError();
         TTF_CloseFont(font);
-        throw std::runtime_error("font " + file.string() + " cannot be shaped (SDL_ttf without HarfBuzz?): " + error);
+        throw std::runtime_error("font " + file.string() +
+                                 " cannot be shaped (SDL_ttf without HarfBuzz?): " + error);
     }
     _fonts.emplace(key, font);
     return font;

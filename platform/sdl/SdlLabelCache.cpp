@@ -32,7 +32,8 @@ SdlLabelCache::LineTexture SdlLabelCache::Line(const TextLabel& label, std::size
     Entry& entry = _entries[&label];
     entry.lastFrame = _frame;
     auto alive = label.AliveToken();
-    if (entry.alive != alive || entry.layoutCount != label.LayoutCount() || entry.lines.size() != layout.lines.size()) {
+    if (entry.alive != alive || entry.layoutCount != label.LayoutCount() ||
+        entry.lines.size() != layout.lines.size()) {
         Release(entry);
         entry.alive = std::move(alive);
         entry.layoutCount = label.LayoutCount();
@@ -44,8 +45,8 @@ SdlLabelCache::LineTexture SdlLabelCache::Line(const TextLabel& label, std::size
         return line;
 
     std::string text = label.Text().substr(source.offset, source.length);
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended(_fonts.Font(label.Style(), label.PixelSize()), text.c_str(), SDL_Color { 255, 255, 255, 255 });
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(_fonts.Font(label.Style(), label.PixelSize()), text.c_str(),
+                                                  SDL_Color { 255, 255, 255, 255 });
     if (!surface) {
         LogError("label line \"" + text + "\": " + TTF_GetError());
         return line;

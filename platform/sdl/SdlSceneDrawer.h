@@ -29,7 +29,8 @@ public:
         int prunedSubtrees { 0 };
     };
 
-    SdlSceneDrawer(SDL_Renderer* renderer, SdlFonts& fonts) : _renderer(renderer), _pictures(renderer), _labels(renderer, fonts) {}
+    SdlSceneDrawer(SDL_Renderer* renderer, SdlFonts& fonts)
+        : _renderer(renderer), _pictures(renderer), _labels(renderer, fonts) {}
 
     void Draw(Node& root, const CanvasScaler& scaler);
     // Lets the caches drop what was not drawn; call once per frame after drawing.

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-SdlScreen::SdlScreen(const SdlVideo::Options& options, const std::filesystem::path& contentRoot, Vec2 reference)
+SdlScreen::SdlScreen(const SdlVideo::Options& options, const std::filesystem::path& contentRoot,
+                     Vec2 reference)
     : _video(options), _fonts(contentRoot / "fonts"), _scaler(reference), _drawer(_video.Renderer(), _fonts) {
     TextLabel::SetFontMeasure(&_fonts);
 }

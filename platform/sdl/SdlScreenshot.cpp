@@ -19,7 +19,8 @@ SurfacePtr ReadPixels(SDL_Renderer* renderer) {
     if (!surface)
         throw std::runtime_error(std::string("screenshot surface: ") + SDL_GetError());
     SDL_RenderSetClipRect(renderer, nullptr);
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) != 0)
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) !=
+        0)
         throw std::runtime_error(std::string("reading the frame: ") + SDL_GetError());
     return surface;
 }

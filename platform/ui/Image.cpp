@@ -16,7 +16,8 @@ void Image::Describe(ClassTable<Image>& table) {
 }
 
 void RegisterPictureLoader(AssetLibrary& assets) {
-    assets.SetLoader<Picture>([](const std::filesystem::path& file) { return std::make_shared<Picture>(file); });
+    assets.SetLoader<Picture>(
+        [](const std::filesystem::path& file) { return std::make_shared<Picture>(file); });
 }
 
 } // namespace engine

@@ -23,7 +23,8 @@ bool GraphicHit(const Node& node, Vec2 position, bool insideMasks) {
         return false;
     for (int i = 0; i < node.ComponentCount(); ++i) {
         const auto* graphic = dynamic_cast<const Graphic*>(&node.ComponentAt(i));
-        if (graphic && graphic->IsEnabled() && graphic->RaycastTarget() && (insideMasks || !graphic->Maskable()))
+        if (graphic && graphic->IsEnabled() && graphic->RaycastTarget() &&
+            (insideMasks || !graphic->Maskable()))
             return true;
     }
     return false;

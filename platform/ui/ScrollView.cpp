@@ -169,7 +169,8 @@ void ScrollView::OnScroll(PointerEventData& data) {
     if (_horizontal && !_vertical && std::abs(wheel.y) > std::abs(wheel.x))
         wheel = { wheel.y, 0 };
     // Turning toward the reader shows what lies further down or further right.
-    Vec2 delta { _horizontal ? -wheel.x * _scrollSensitivity : 0, _vertical ? wheel.y * _scrollSensitivity : 0 };
+    Vec2 delta { _horizontal ? -wheel.x * _scrollSensitivity : 0,
+                 _vertical ? wheel.y * _scrollSensitivity : 0 };
     if (_movementType == MovementType::Clamped)
         delta = delta + BoundsOffset(delta);
     MoveContent(delta);

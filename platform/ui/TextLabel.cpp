@@ -9,9 +9,9 @@ namespace engine {
 
 namespace {
 
-constexpr std::array<const char*, 9> AlignmentNames { "UpperLeft", "UpperCenter", "UpperRight",
-                                                       "MiddleLeft", "MiddleCenter", "MiddleRight",
-                                                       "LowerLeft", "LowerCenter", "LowerRight" };
+constexpr std::array<const char*, 9> AlignmentNames { "UpperLeft",  "UpperCenter",  "UpperRight",
+                                                      "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                                      "LowerLeft",  "LowerCenter",  "LowerRight" };
 
 ApproximateFontMeasure approximateFonts;
 FontMeasure* installedFonts { nullptr };

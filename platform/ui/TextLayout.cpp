@@ -9,7 +9,11 @@ namespace {
 char32_t Decode(std::string_view text, std::size_t offset, std::size_t& length) {
     auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[offset + i]); };
     unsigned char lead = byte(0);
-    std::size_t expected = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    std::size_t expected = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xE  ? 3
+                           : (lead >> 3) == 0x1E ? 4
+                                                 : 0;
     if (expected == 0 || offset + expected > text.size()) {
         length = 1;
         return lead;
@@ -27,15 +31,16 @@ char32_t Decode(std::string_view text, std::size_t offset, std::size_t& length) 
 }
 
 bool IsCombiningMark(char32_t cp) {
-    return (cp >= 0x0300 && cp <= 0x036F) || (cp >= 0x1AB0 && cp <= 0x1AFF) || (cp >= 0x1DC0 && cp <= 0x1DFF) ||
-        (cp >= 0x20D0 && cp <= 0x20FF) || (cp >= 0xFE20 && cp <= 0xFE2F);
+    return (cp >= 0x0300 && cp <= 0x036F) || (cp >= 0x1AB0 && cp <= 0x1AFF) ||
+           (cp >= 0x1DC0 && cp <= 0x1DFF) || (cp >= 0x20D0 && cp <= 0x20FF) || (cp >= 0xFE20 && cp <= 0xFE2F);
 }
 
 bool IsSpaceAt(std::string_view text, std::size_t i) { return text[i] == ' ' && ClusterLength(text, i) == 1; }
 
 class Breaker {
 public:
-    Breaker(std::string_view text, float width, FontMeasure& measure, FontStyle style, int size, TextLayout& out)
+    Breaker(std::string_view text, float width, FontMeasure& measure, FontStyle style, int size,
+            TextLayout& out)
         : _text(text), _width(width), _measure(measure), _style(style), _size(size), _out(out) {}
 
     void Paragraph(std::size_t begin, std::size_t end);
@@ -45,7 +50,9 @@ private:
         return _measure.TextWidth(_style, _size, _text.substr(from, to - from));
     }
     bool Fits(int width) const { return static_cast<float>(width) <= _width; }
-    void Emit(std::size_t from, std::size_t to, int width) { _out.lines.push_back({ from, to - from, width }); }
+    void Emit(std::size_t from, std::size_t to, int width) {
+        _out.lines.push_back({ from, to - from, width });
+    }
     // Breaks [from, wordEnd) between clusters; the last piece stays open for the next words.
     void BreakLongWord(std::size_t from, std::size_t wordEnd);
 
@@ -147,7 +154,8 @@ std::size_t ClusterLength(std::string_view text, std::size_t offset) {
     return end - offset;
 }
 
-TextLayout TextLayout::Break(std::string_view text, float width, FontMeasure& measure, FontStyle style, int size) {
+TextLayout TextLayout::Break(std::string_view text, float width, FontMeasure& measure, FontStyle style,
+                             int size) {
     TextLayout layout;
     layout.lineSkip = measure.LineSkip(style, size);
     if (text.empty())

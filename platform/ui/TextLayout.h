@@ -31,7 +31,8 @@ struct TextLayout {
 
     int Height() const { return static_cast<int>(lines.size()) * lineSkip; }
 
-    static TextLayout Break(std::string_view text, float width, FontMeasure& measure, FontStyle style, int size);
+    static TextLayout Break(std::string_view text, float width, FontMeasure& measure, FontStyle style,
+                            int size);
 };
 
 } // namespace engine

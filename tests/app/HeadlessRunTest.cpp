@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -35,8 +35,9 @@ struct Workspace {
 
     RunResult App(const std::string& script, std::vector<std::string> extra = {}) {
         std::ofstream(folder / "script.txt") << script;
-        std::vector<std::string> arguments = { DUAS_APP, "--headless", "--script", (folder / "script.txt").string(),
-                                               "--prefs", (folder / "prefs").string() };
+        std::vector<std::string> arguments = { DUAS_APP,   "--headless",
+                                               "--script", (folder / "script.txt").string(),
+                                               "--prefs",  (folder / "prefs").string() };
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         std::vector<char*> argv;
         for (auto& a : arguments)
@@ -86,7 +87,8 @@ TEST(HeadlessRun, TappingALanguageButtonChangesTheTextsInTheDump) {
     Workspace w;
     std::string before = (w.folder / "before.json").string();
     std::string after = (w.folder / "after.json").string();
-    RunResult run = w.App("frames 3\ndump " + before + "\ntap /Canvas/Languages/Russian\ndump " + after + "\n");
+    RunResult run =
+        w.App("frames 3\ndump " + before + "\ntap /Canvas/Languages/Russian\ndump " + after + "\n");
     ASSERT_EQ(run.status, 0) << run.errors;
 
     nlohmann::json first = w.Dump("before.json");
@@ -101,7 +103,8 @@ TEST(HeadlessRun, SwipingTheCarouselSelectsTheNextPageAndScreenshotsAreSaved) {
     Workspace w;
     std::string dump = (w.folder / "swiped.json").string();
     std::string shot = (w.folder / "shot.png").string();
-    RunResult run = w.App("frames 2\ndrag 900 1460 200 1460 8\nwait 1\ndump " + dump + "\nscreenshot " + shot + "\n");
+    RunResult run =
+        w.App("frames 2\ndrag 900 1460 200 1460 8\nwait 1\ndump " + dump + "\nscreenshot " + shot + "\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     int selected = -1;
     nlohmann::json swiped = w.Dump("swiped.json");

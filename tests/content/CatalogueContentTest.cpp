@@ -8,7 +8,7 @@
 
 namespace {
 
-const char* const kRows[] = {"Ingush", "Chechen", "Russian"};
+const char* const kRows[] = { "Ingush", "Chechen", "Russian" };
 
 nlohmann::json Table(const std::string& name) { return ReadContentJson("texts/" + name + ".json"); }
 
@@ -86,7 +86,8 @@ bool AreTwoAnswers(const std::string& text) {
 
 TEST(CatalogueContent, EveryTableHasThreeFullRowsOfItsWidth) {
     const std::pair<const char*, size_t> tables[] = {
-        {"Button", 10}, {"Transcription", 58}, {"Foreign", 58}, {"Russian", 58}, {"Other", 2}};
+        { "Button", 10 }, { "Transcription", 58 }, { "Foreign", 58 }, { "Russian", 58 }, { "Other", 2 }
+    };
     for (const auto& [name, width] : tables) {
         for (const char* row : kRows) {
             const auto cells = Row(name, row);
@@ -101,7 +102,7 @@ TEST(CatalogueContent, EveryTableHasThreeFullRowsOfItsWidth) {
 }
 
 TEST(CatalogueContent, PerPageTextsAreSingleQuotedLines) {
-    for (const char* table : {"Transcription", "Foreign", "Russian"}) {
+    for (const char* table : { "Transcription", "Foreign", "Russian" }) {
         for (const char* row : kRows) {
             const auto cells = Row(table, row);
             for (size_t id = 0; id < cells.size(); ++id) {
@@ -134,7 +135,7 @@ TEST(CatalogueContent, TranscriptionsAreSharedByIngushAndChechenAndMarkLongVowel
         EXPECT_EQ(ingush[id].substr(ingush[id].size() - std::string("»").size()), "»") << id;
         // The Russian row is the same reading with each doubled long vowel written once.
         std::string single = ingush[id];
-        for (const std::string vowel : {"а", "и", "у"})
+        for (const std::string vowel : { "а", "и", "у" })
             single = ReplaceAll(single, vowel + kAcute + vowel, vowel + kAcute);
         EXPECT_EQ(single, russian[id]) << id;
         differing += single != ingush[id];
@@ -151,7 +152,7 @@ TEST(CatalogueContent, TranslationsWritePalochkaTheirOwnWay) {
         EXPECT_FALSE(HasLatinLetterOtherThan(ingush[id], 0)) << "Ingush " << id << ": " << ingush[id];
         EXPECT_FALSE(HasLatinLetterOtherThan(chechen[id], 'I')) << "Chechen " << id << ": " << chechen[id];
         EXPECT_FALSE(Contains(chechen[id], "1")) << "Chechen " << id << ": " << chechen[id];
-        for (const auto* cell : {&ingush[id], &chechen[id]})
+        for (const auto* cell : { &ingush[id], &chechen[id] })
             EXPECT_EQ(cell->substr(cell->size() - std::string("».").size()), "».") << id << ": " << *cell;
         ingushOnes += Contains(ingush[id], "1");
         chechenIs += Contains(chechen[id], "I");

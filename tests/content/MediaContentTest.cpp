@@ -38,10 +38,11 @@ TEST(MediaContent, EveryPageHasATransparentArabicPictureOfTheFullWidth) {
 
 TEST(MediaContent, IconsAndTitleDecodeAtTheirSizes) {
     const std::pair<const char*, SDL_Point> icons[] = {
-        {"play", {144, 144}},     {"pause", {144, 144}},           {"repeat", {144, 144}},
-        {"save_off", {144, 144}}, {"save_on", {144, 144}},         {"to_menu", {144, 144}},
-        {"back", {144, 144}},     {"open_book", {144, 144}},       {"saved_pages", {144, 144}},
-        {"sound", {144, 144}},    {"toggle_triangle", {144, 144}}, {"toggle_line", {900, 48}}};
+        { "play", { 144, 144 } },     { "pause", { 144, 144 } },           { "repeat", { 144, 144 } },
+        { "save_off", { 144, 144 } }, { "save_on", { 144, 144 } },         { "to_menu", { 144, 144 } },
+        { "back", { 144, 144 } },     { "open_book", { 144, 144 } },       { "saved_pages", { 144, 144 } },
+        { "sound", { 144, 144 } },    { "toggle_triangle", { 144, 144 } }, { "toggle_line", { 900, 48 } }
+    };
     for (const auto& [name, size] : icons) {
         const auto icon = LoadPicture(std::string("icons/") + name + ".png");
         ASSERT_TRUE(icon) << name << ": " << IMG_GetError();

@@ -35,7 +35,8 @@ protected:
     TranslatedText& Add(const std::string& name, const char* type, int id) {
         std::string json = R"({ "nodes": [ { "name": ")" + name + R"(", "components": [
             { "class": "TextLabel", "fontSize": 30 },
-            { "class": "TranslatedText", "type": ")" + type + R"(", "textID": )" + std::to_string(id) + " } ] } ] }";
+            { "class": "TranslatedText", "type": ")" +
+                           type + R"(", "textID": )" + std::to_string(id) + " } ] } ] }";
         engine::SceneLoader::Load(scene, engine::Json::parse(json), "test.json");
         return *scene.Root().Find(name)->GetComponent<TranslatedText>();
     }
@@ -152,7 +153,8 @@ TEST_F(TranslatorTest, DestroyedElementsAreSkipped) {
 TEST_F(TranslatorTest, AnyTranslatorComponentSwitchesTheSharedLanguage) {
     auto& text = Add("Text", "Button", 5);
     engine::SceneLoader::Load(scene, engine::Json::parse(R"({ "nodes": [ { "name": "Lang",
-        "components": [ { "class": "Translator" } ] } ] })"), "test.json");
+        "components": [ { "class": "Translator" } ] } ] })"),
+                              "test.json");
     auto& plain = *scene.Root().Find("Lang")->GetComponent<Translator>();
     plain.SwitchLanguage(2);
     EXPECT_EQ(Translator::Language(), Languages::Russian);
@@ -171,7 +173,8 @@ TEST_F(TranslatorTest, LanguageOutsideTheRowsIsRefusedAndChangesNothing) {
 TEST_F(TranslatorTest, ElementUnderAnInactiveNodeRegistersOnFirstActivation) {
     engine::SceneLoader::Load(scene, engine::Json::parse(R"({ "nodes": [ { "name": "Hidden", "active": false,
         "components": [ { "class": "TextLabel", "text": "before" },
-                        { "class": "TranslatedText", "type": "Button", "textID": 4 } ] } ] })"), "test.json");
+                        { "class": "TranslatedText", "type": "Button", "textID": 4 } ] } ] })"),
+                              "test.json");
     engine::Node& hidden = *scene.Root().Find("Hidden");
     auto& label = *hidden.GetComponent<TextLabel>();
     Switcher().SwitchLanguage(2);
@@ -182,7 +185,8 @@ TEST_F(TranslatorTest, ElementUnderAnInactiveNodeRegistersOnFirstActivation) {
 
 TEST_F(TranslatorTest, ElementWithoutALabelIsReportedAndLeftOutOfThePass) {
     engine::SceneLoader::Load(scene, engine::Json::parse(R"({ "nodes": [ { "name": "Bare",
-        "components": [ { "class": "TranslatedText", "type": "Button", "textID": 1 } ] } ] })"), "test.json");
+        "components": [ { "class": "TranslatedText", "type": "Button", "textID": 1 } ] } ] })"),
+                              "test.json");
     ASSERT_FALSE(log.empty());
     EXPECT_THAT(log.back(), HasSubstr("/Bare"));
     EXPECT_THAT(log.back(), HasSubstr("needs a TextLabel"));

@@ -54,8 +54,9 @@ struct Rig {
 TEST(ScriptDriver, TapsAndDragsArriveInCanvasUnitsFrameByFrame) {
     Rig rig;
     rig.Run("tap 100 20\ndrag 500 1000 300 1000 2\n");
-    EXPECT_THAT(rig.events, ElementsAre("down 100,1900", "frame", "up 100,1900", "frame", "down 500,920", "frame",
-                                        "move 400,920", "frame", "move 300,920", "frame", "up 300,920", "frame"));
+    EXPECT_THAT(rig.events,
+                ElementsAre("down 100,1900", "frame", "up 100,1900", "frame", "down 500,920", "frame",
+                            "move 400,920", "frame", "move 300,920", "frame", "up 300,920", "frame"));
 }
 
 TEST(ScriptDriver, TapOnANodeHitsItsCentreAndAMissingNodeNamesTheLine) {

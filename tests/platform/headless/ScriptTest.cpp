@@ -25,9 +25,10 @@ std::string ErrorOf(const std::string& text) {
 } // namespace
 
 TEST(Script, EveryCommandParsesWithItsArguments) {
-    auto commands = Parse("# a comment\n\nframes 30\nwait 0.5\ntap /Canvas/Menu/Open\ntap 540 960\n"
-                          "drag 900 1000 100 1000 5\ndrag 1 2 3 4\nwheel 540 900 -3\nkey back\nkey home\nkey menu\n"
-                          "pause\nresume\nscreenshot shot.png\ndump -\nquit\n");
+    auto commands =
+        Parse("# a comment\n\nframes 30\nwait 0.5\ntap /Canvas/Menu/Open\ntap 540 960\n"
+              "drag 900 1000 100 1000 5\ndrag 1 2 3 4\nwheel 540 900 -3\nkey back\nkey home\nkey menu\n"
+              "pause\nresume\nscreenshot shot.png\ndump -\nquit\n");
     ASSERT_EQ(commands.size(), 15U);
     EXPECT_EQ(commands[0].kind, Kind::Frames);
     EXPECT_EQ(commands[0].count, 30);

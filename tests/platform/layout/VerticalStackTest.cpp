@@ -1,5 +1,5 @@
-#include "platform/layout/LayoutPass.h"
 #include "platform/layout/VerticalStack.h"
+#include "platform/layout/LayoutPass.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/TextLabel.h"
 

@@ -1,5 +1,5 @@
-#include "platform/headless/TestClock.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/headless/TestClock.h"
 #include "platform/scene/Scene.h"
 
 #include <gmock/gmock.h>
@@ -41,8 +41,8 @@ TEST(FrameLoop, OneFrameRunsItsStagesInOrder) {
     l.scene.Root().AddChild("N").AddComponent<Stepper>();
     l.loop.RunFrame();
     l.loop.RunFrame();
-    EXPECT_THAT(l.lines, ElementsAre("input", "start", "fixed", "frame", "media", "layout", "draw", "input", "fixed",
-                                     "frame", "media", "layout", "draw"));
+    EXPECT_THAT(l.lines, ElementsAre("input", "start", "fixed", "frame", "media", "layout", "draw", "input",
+                                     "fixed", "frame", "media", "layout", "draw"));
 }
 
 TEST(FrameLoop, FixedStepsFollowTheClockNotTheFrameCount) {
@@ -53,10 +53,10 @@ TEST(FrameLoop, FixedStepsFollowTheClockNotTheFrameCount) {
         long expectedFixedSteps;
     };
     const Case cases[] = {
-        { 50, 0.02F, 30, 30 },   // one per frame
-        { 25, 0.02F, 30, 60 },   // two per frame
-        { 100, 0.02F, 30, 15 },  // every other frame
-        { 90, 0.02F, 90, 50 },   // one second at the app's rate
+        { 50, 0.02F, 30, 30 },  // one per frame
+        { 25, 0.02F, 30, 60 },  // two per frame
+        { 100, 0.02F, 30, 15 }, // every other frame
+        { 90, 0.02F, 90, 50 },  // one second at the app's rate
     };
     for (const Case& c : cases) {
         Loop l;

@@ -1,7 +1,7 @@
+#include "platform/scene/SceneLoader.h"
 #include "platform/scene/ClassRegistry.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneError.h"
-#include "platform/scene/SceneLoader.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -43,7 +43,9 @@ public:
 class BigCounter : public Counter {
 public:
     float scale { 1 };
-    static void Describe(ClassTable<BigCounter>& table) { table.Inherit<Counter>().Field("scale", &BigCounter::scale); }
+    static void Describe(ClassTable<BigCounter>& table) {
+        table.Inherit<Counter>().Field("scale", &BigCounter::scale);
+    }
 };
 
 class SceneLoaderTest : public ::testing::Test {
@@ -157,10 +159,12 @@ TEST_F(SceneLoaderTest, BrokenDescriptionsNameFileNodePathAndField) {
         { R"({ "nodes": [ { "name": "A", "components": [ { "class": "Counter", "onChanged": [
               { "target": "A", "operation": "Fly" } ] } ] } ] })",
           "scene.json: /A: Counter.onChanged: class Counter has no bindable operation 'Fly'" },
-        { R"({ "nodes": [ { "name": "A", "rect": { "size": [1] } } ] })", "scene.json: /A: rect.size: expected [x, y]" },
+        { R"({ "nodes": [ { "name": "A", "rect": { "size": [1] } } ] })",
+          "scene.json: /A: rect.size: expected [x, y]" },
         { R"({ "nodes": [ { "name": "A", "children": [ { "active": true } ] } ] })",
           "scene.json: /A: a node needs a \"name\" string" },
-        { R"({ "settings": { "fixedTimeStep": 0 } })", "scene.json: /: settings.fixedTimeStep: the fixed time step must be positive" },
+        { R"({ "settings": { "fixedTimeStep": 0 } })",
+          "scene.json: /: settings.fixedTimeStep: the fixed time step must be positive" },
     };
     for (const Case& c : cases)
         EXPECT_THAT(LoadError(c.json), HasSubstr(c.expected)) << c.json;
@@ -174,7 +178,8 @@ TEST_F(SceneLoaderTest, NoStepRunsBeforeEveryFieldIsSet) {
         static void Describe(ClassTable<Checker>& table) { table.Inherit<Counter>(); }
     };
     ClassRegistry::Instance().Add<Checker>("Checker");
-    Load(R"({ "nodes": [ { "name": "First", "components": [ { "class": "Checker", "partner": "Last:Counter" } ] },
+    Load(
+        R"({ "nodes": [ { "name": "First", "components": [ { "class": "Checker", "partner": "Last:Counter" } ] },
                          { "name": "Last", "components": [ { "class": "Counter", "count": 42 } ] } ] })");
     EXPECT_EQ(scene.Root().Find("First")->GetComponent<Checker>()->seenAtCreate, 42);
 }

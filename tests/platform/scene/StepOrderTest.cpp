@@ -24,7 +24,8 @@ struct SmallTree {
     Node& c;
 
     explicit SmallTree(bool activeAtStart = true)
-        : a(MakeNode(scene.Root(), "A", activeAtStart)), b(MakeNode(a, "B", true)), c(MakeNode(b, "C", true)) {
+        : a(MakeNode(scene.Root(), "A", activeAtStart)), b(MakeNode(a, "B", true)),
+          c(MakeNode(b, "C", true)) {
         journal.Take();
     }
 
@@ -81,8 +82,9 @@ TEST(StepOrder, StartRunsOnceBeforeFirstFrameThenFixedAndFrameStepsEachPass) {
     tree.scene.RunFrameSteps();
     tree.scene.RunStartSteps();
     tree.scene.RunFrameSteps();
-    EXPECT_THAT(tree.journal.Take(), ElementsAre("A.start", "B.start", "C.start", "A.fixed", "B.fixed", "C.fixed",
-                                                 "A.frame", "B.frame", "C.frame", "A.frame", "B.frame", "C.frame"));
+    EXPECT_THAT(tree.journal.Take(),
+                ElementsAre("A.start", "B.start", "C.start", "A.fixed", "B.fixed", "C.fixed", "A.frame",
+                            "B.frame", "C.frame", "A.frame", "B.frame", "C.frame"));
 }
 
 TEST(StepOrder, DisabledComponentsGetNoFrameStepsAndKeepTheirStart) {
@@ -119,8 +121,7 @@ class Instantiation : public ::testing::Test {
 protected:
     void SetUp() override {
         ClassRegistry::Instance().Add<StepRecorder>("StepRecorder");
-        SceneLoader::Load(scene,
-                          Json::parse(R"({ "templates": { "Page": {
+        SceneLoader::Load(scene, Json::parse(R"({ "templates": { "Page": {
                               "name": "Page", "components": [ { "class": "StepRecorder" } ],
                               "children": [ { "name": "Body", "components": [ { "class": "StepRecorder" } ] } ] } },
                             "nodes": [ { "name": "Shown" }, { "name": "Hidden", "active": false } ] })"),
@@ -144,6 +145,6 @@ TEST_F(Instantiation, UnderInactiveParentRunsNothingUntilActivated) {
     scene.Instantiate(*scene.FindTemplate("Page"), hidden);
     EXPECT_THAT(journal.Take(), IsEmpty());
     hidden.SetActive(true);
-    EXPECT_THAT(journal.Take(), ElementsAre("Page.create", "Page.enable", "Body.create", "Body.enable", "Page.create",
-                                            "Page.enable", "Body.create", "Body.enable"));
+    EXPECT_THAT(journal.Take(), ElementsAre("Page.create", "Page.enable", "Body.create", "Body.enable",
+                                            "Page.create", "Page.enable", "Body.create", "Body.enable"));
 }

@@ -40,8 +40,8 @@ protected:
         options.width = Size;
         options.height = Size;
         options.renderer = engine::SdlVideo::RendererKind::Software;
-        screen = std::make_unique<engine::SdlScreen>(options, std::filesystem::path(DUAS_BUILD_DIR) / "content",
-                                                     engine::Vec2 { Size, Size });
+        screen = std::make_unique<engine::SdlScreen>(
+            options, std::filesystem::path(DUAS_BUILD_DIR) / "content", engine::Vec2 { Size, Size });
     }
     void TearDown() override {
         screen.reset();

@@ -30,7 +30,8 @@ protected:
             for (int x = 0; x < Size; ++x) {
                 if (!Ink(x, y))
                     continue;
-                box = { std::min(box.top, y), std::max(box.bottom, y), std::min(box.left, x), std::max(box.right, x) };
+                box = { std::min(box.top, y), std::max(box.bottom, y), std::min(box.left, x),
+                        std::max(box.right, x) };
             }
         }
         return box;
@@ -47,7 +48,8 @@ protected:
 TEST_F(FontLabel, ShapedLinesNeverSplitALetterFromItsMark) {
     auto& fonts = screen->Fonts();
     for (float width = 20; width <= 400; width += 7) {
-        engine::TextLayout layout = engine::TextLayout::Break(Transcription, width, fonts, engine::FontStyle::Regular, 24);
+        engine::TextLayout layout =
+            engine::TextLayout::Break(Transcription, width, fonts, engine::FontStyle::Regular, 24);
         for (const auto& line : layout.lines) {
             std::string_view text = std::string_view(Transcription).substr(line.offset, line.length);
             ASSERT_FALSE(text.empty());

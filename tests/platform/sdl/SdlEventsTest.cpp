@@ -1,5 +1,5 @@
-#include "platform/scene/Scene.h"
 #include "platform/sdl/SdlEvents.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/PointerDispatcher.h"
 
 #include <SDL.h>
@@ -15,7 +15,10 @@ struct Rig {
     Scene scene;
     PointerDispatcher pointer { scene };
     std::vector<bool> pauses;
-    SdlEvents events { scene, pointer, [](Vec2 p) { return Vec2 { p.x, 1920 - p.y }; },
+    SdlEvents events { scene, pointer,
+                       [](Vec2 p) {
+                           return Vec2 { p.x, 1920 - p.y };
+                       },
                        [this](bool paused) { pauses.push_back(paused); } };
 
     void Key(SDL_Keycode key, bool repeat = false) {

@@ -75,9 +75,8 @@ TEST(Carousel, SelectedIndexWrapsTheCounterByFloatingModulo) {
         int selected;
     };
     const Case cases[] = {
-        { 3, 0, 0 },  { 3, 2, 2 },  { 3, 3, 0 },  { 3, 5, 2 },  { 3, -1, 2 },
-        { 3, -3, 0 }, { 3, -4, 2 }, { 3, -7, 2 }, { 1, -5, 0 },
-        { 0, -2, -2 }, // no elements: the counter itself
+        { 3, 0, 0 },  { 3, 2, 2 },  { 3, 3, 0 },  { 3, 5, 2 },   { 3, -1, 2 }, { 3, -3, 0 },
+        { 3, -4, 2 }, { 3, -7, 2 }, { 1, -5, 0 }, { 0, -2, -2 }, // no elements: the counter itself
         { 0, 7, 7 },
     };
     for (const Case& c : cases) {

@@ -1,9 +1,9 @@
+#include "platform/ui/Image.h"
 #include "platform/media/Picture.h"
 #include "platform/scene/AssetLibrary.h"
 #include "platform/scene/ClassRegistry.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneLoader.h"
-#include "platform/ui/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -57,12 +57,9 @@ TEST_F(PictureFiles, BrokenHeadersAreErrors) {
     std::string notIhdr = good;
     notIhdr[12] = 'X';
     const std::vector<std::pair<const char*, std::string>> cases {
-        { "truncated", good.substr(0, 23) },
-        { "empty", "" },
-        { "signature", badSignature },
-        { "chunk", notIhdr },
-        { "zero width", PngHeader(0, 20) },
-        { "huge height", PngHeader(10, 0x80000000U) },
+        { "truncated", good.substr(0, 23) }, { "empty", "" },
+        { "signature", badSignature },       { "chunk", notIhdr },
+        { "zero width", PngHeader(0, 20) },  { "huge height", PngHeader(10, 0x80000000U) },
     };
     for (const auto& [what, bytes] : cases)
         EXPECT_THROW(engine::Picture(Write("bad.png", bytes)), std::runtime_error) << what;
@@ -90,7 +87,8 @@ TEST_F(PictureFiles, ImageTakesItsPictureFromTheDescription) {
 TEST(Image, FillAmountStaysWithinZeroAndOne) {
     engine::Scene scene;
     auto& image = scene.Root().AddChild("Line").AddComponent<engine::Image>();
-    for (auto [set, expected] : { std::pair { -0.5F, 0.0F }, { 0.25F, 0.25F }, { 1.0F, 1.0F }, { 7.0F, 1.0F } }) {
+    for (auto [set, expected] :
+         { std::pair { -0.5F, 0.0F }, { 0.25F, 0.25F }, { 1.0F, 1.0F }, { 7.0F, 1.0F } }) {
         image.SetFillAmount(set);
         EXPECT_EQ(image.FillAmount(), expected) << set;
     }

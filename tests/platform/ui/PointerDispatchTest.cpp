@@ -22,10 +22,15 @@ public:
     std::string tag;
 
 protected:
-    void Note(const char* event) const { journal->push_back((tag.empty() ? Owner().Name() : tag) + "." + event); }
+    void Note(const char* event) const {
+        journal->push_back((tag.empty() ? Owner().Name() : tag) + "." + event);
+    }
 };
 
-class PressRecorder : public Recorder, public PointerDownHandler, public PointerUpHandler, public PointerClickHandler {
+class PressRecorder : public Recorder,
+                      public PointerDownHandler,
+                      public PointerUpHandler,
+                      public PointerClickHandler {
 public:
     void OnPointerDown(PointerEventData&) override { Note("down"); }
     void OnPointerUp(PointerEventData&) override { Note("up"); }
@@ -83,8 +88,7 @@ TEST(PointerRaycast, FindsTheTopmostHittableNodeUnderThePoint) {
         const char* expected;
     };
     const Case cases[] = {
-        { { 120, 120 }, "Panel" },
-        { { 155, 155 }, "Inner" },
+        { { 120, 120 }, "Panel" },   { { 155, 155 }, "Inner" },
         { { 165, 165 }, "Cover" },   // a later sibling is drawn on top
         { { 310, 310 }, "Panel" },   // a node without a graphic is not hit
         { { 650, 200 }, "Content" }, // inside the mask
@@ -126,8 +130,8 @@ TEST(PointerDispatch, EachKindGoesUpToTheFirstNodeThatHandlesIt) {
 
     s.Drag({ 50, 450 }, { 50, 650 }, 4);
     // The row lets go of its press as soon as the drag begins; a drag is never a click.
-    EXPECT_THAT(j.Take(), ElementsAre("Row.down", "Row.up", "Scroller.begin", "Scroller.drag", "Scroller.drag",
-                                      "Scroller.drag", "Scroller.drag", "Scroller.end"));
+    EXPECT_THAT(j.Take(), ElementsAre("Row.down", "Row.up", "Scroller.begin", "Scroller.drag",
+                                      "Scroller.drag", "Scroller.drag", "Scroller.drag", "Scroller.end"));
     s.pointer.Wheel({ 50, 450 }, { 0, 1 });
     EXPECT_THAT(j.Take(), ElementsAre("Scroller.wheel"));
 }
@@ -141,7 +145,7 @@ TEST(PointerDispatch, DragBeginsOnlyAfterMovingPastTheThreshold) {
         { { 9, 0 }, false },
         { { 0, -10 }, false }, // exactly the threshold is not past it
         { { 11, 0 }, true },
-        { { 8, 8 }, true },    // 11.3 units diagonally
+        { { 8, 8 }, true }, // 11.3 units diagonally
     };
     for (const Case& c : cases) {
         Journal j;

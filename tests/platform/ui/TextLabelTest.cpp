@@ -1,8 +1,8 @@
+#include "platform/ui/TextLabel.h"
 #include "platform/scene/ClassRegistry.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneError.h"
 #include "platform/scene/SceneLoader.h"
-#include "platform/ui/TextLabel.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +72,8 @@ TEST_F(TextLabelTest, LaysOutAgainOnlyWhenItsInputsChange) {
 TEST_F(TextLabelTest, SceneFieldsIncludeAlignmentByName) {
     engine::SceneLoader::Load(scene, engine::Json::parse(R"({ "nodes": [ { "name": "Title", "components": [
         { "class": "TextLabel", "text": "Г1алг1ай", "fontSize": 48, "alignment": "LowerRight", "bold": true,
-          "maskable": false } ] } ] })"), "test.json");
+          "maskable": false } ] } ] })"),
+                              "test.json");
     const auto& title = *scene.Root().Find("Title")->GetComponent<TextLabel>();
     EXPECT_EQ(title.Text(), "Г1алг1ай");
     EXPECT_EQ(title.FontSize(), 48);
@@ -81,7 +82,8 @@ TEST_F(TextLabelTest, SceneFieldsIncludeAlignmentByName) {
     EXPECT_FALSE(title.Maskable());
 
     EXPECT_THROW(engine::SceneLoader::Load(scene, engine::Json::parse(R"({ "nodes": [ { "name": "Bad",
-        "components": [ { "class": "TextLabel", "alignment": "Centre" } ] } ] })"), "test.json"),
+        "components": [ { "class": "TextLabel", "alignment": "Centre" } ] } ] })"),
+                                           "test.json"),
                  engine::SceneError);
 }
 

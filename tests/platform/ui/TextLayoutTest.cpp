@@ -99,7 +99,10 @@ TEST(TextLayout, ClusterTakesEveryFollowingMark) {
     EXPECT_EQ(engine::ClusterLength(text, 0), 6U);
     EXPECT_EQ(engine::ClusterLength(text, 6), 1U);
     // A stray continuation byte is a cluster of its own rather than a reason to stop.
-    EXPECT_EQ(engine::ClusterLength("\x80" "a", 0), 1U);
+    EXPECT_EQ(engine::ClusterLength("\x80"
+                                    "a",
+                                    0),
+              1U);
 }
 
 } // namespace
