@@ -82,6 +82,17 @@ template <> struct FieldCodec<Vec3> {
     static Json Write(const Vec3& v, const AssetLibrary*) { return Json::array({ v.x, v.y, v.z }); }
 };
 
+// A rotation is [x, y, z, w], the quaternion's own components.
+template <> struct FieldCodec<Quat> {
+    static void Read(const Json& v, Quat& out, LoadContext& c) {
+        if (!v.is_array() || v.size() != 4)
+            c.Fail("expected [x, y, z, w], found " + v.dump());
+        out = { ReadNumber<float>(v[0], c), ReadNumber<float>(v[1], c), ReadNumber<float>(v[2], c),
+                ReadNumber<float>(v[3], c) };
+    }
+    static Json Write(const Quat& v, const AssetLibrary*) { return Json::array({ v.x, v.y, v.z, v.w }); }
+};
+
 // A colour is "#rrggbb", "#rrggbbaa" or [r, g, b, a] with channels in [0, 1].
 template <> struct FieldCodec<Color> {
     static void Read(const Json& v, Color& out, LoadContext& c) { out = ReadColor(v, c); }
