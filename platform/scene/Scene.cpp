@@ -65,27 +65,47 @@ void Scene::DisableComponent(Component& component) {
         component, [&] { component.OnDisable(); }, "OnDisable");
 }
 
+namespace {
+
+// The lists as they stand when a walk starts, held weakly: a step that runs during the
+// walk may destroy an earlier sibling, which shifts the list under an index. Whatever a
+// step adds meanwhile gets its own steps as it is added, so the walk need not see it.
+template <class T> std::vector<Ref<T>> Snapshot(const std::vector<std::unique_ptr<T>>& list) {
+    std::vector<Ref<T>> refs;
+    refs.reserve(list.size());
+    for (const auto& item : list)
+        refs.emplace_back(item.get());
+    return refs;
+}
+
+} // namespace
+
 void Scene::ActivateTree(Node& node) {
-    // Counts are read anew each time: a step may add components or children as it runs.
-    for (std::size_t i = 0; i < node._components.size(); ++i) {
+    for (const Ref<Component>& ref : Snapshot(node._components)) {
         if (!node.ActiveInScene())
             return;
-        EnableComponent(*node._components[i]);
+        if (Component* component = ref.Get())
+            EnableComponent(*component);
     }
-    for (std::size_t i = 0; i < node._children.size(); ++i) {
+    for (const Ref<Node>& ref : Snapshot(node._children)) {
         if (!node.ActiveInScene())
             return;
-        Node& child = *node._children[i];
-        if (child.ActiveSelf())
-            ActivateTree(child);
+        Node* child = ref.Get();
+        if (child && child->_parent == &node && child->ActiveSelf())
+            ActivateTree(*child);
     }
 }
 
 void Scene::DeactivateTree(Node& node) {
-    for (std::size_t i = 0; i < node._children.size(); ++i)
-        DeactivateTree(*node._children[i]);
-    for (std::size_t i = 0; i < node._components.size(); ++i)
-        DisableComponent(*node._components[i]);
+    for (const Ref<Node>& ref : Snapshot(node._children)) {
+        Node* child = ref.Get();
+        if (child && child->_parent == &node)
+            DeactivateTree(*child);
+    }
+    for (const Ref<Component>& ref : Snapshot(node._components)) {
+        if (Component* component = ref.Get())
+            DisableComponent(*component);
+    }
 }
 
 void Scene::Destroy(Node& node) {

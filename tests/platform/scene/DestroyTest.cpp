@@ -30,6 +30,26 @@ private:
     std::string _name;
 };
 
+// Destroys another node from its enable or its disable step, as a component tidying up
+// a sibling would.
+class SiblingDestroyer : public StepRecorder {
+public:
+    Ref<Node> target;
+    bool onEnable { true };
+
+protected:
+    void OnEnable() override {
+        StepRecorder::OnEnable();
+        if (onEnable && target)
+            GetScene().Destroy(*target);
+    }
+    void OnDisable() override {
+        StepRecorder::OnDisable();
+        if (!onEnable && target)
+            GetScene().Destroy(*target);
+    }
+};
+
 } // namespace
 
 TEST(Destroy, DisablesChildrenFirstAndEveryReferenceReadsAbsent) {
@@ -118,4 +138,44 @@ TEST(Destroy, ReferencesOutliveTheirSceneAndReadAbsent) {
         EXPECT_TRUE(marker);
     }
     EXPECT_FALSE(marker);
+}
+
+// Parent P with children A, B, C; B's step destroys A, which shifts the children under
+// the walk. C must still get its steps.
+TEST(Destroy, SiblingDestroyedDuringAWalkDoesNotMakeTheWalkSkipTheNext) {
+    struct Case {
+        bool onEnable;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        { true,
+          { "P.create", "P.enable", "A.create", "A.enable", "B.create", "B.enable", "A.disable", "C.create",
+            "C.enable" } },
+        { false, { "A.disable", "B.disable", "C.disable", "P.disable" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.onEnable ? "activation" : "deactivation");
+        Scene scene;
+        Journal journal;
+        Node& p = scene.Root().AddChild("P");
+        p.SetActive(!c.onEnable);
+        p.AddComponent<StepRecorder>();
+        Node& a = p.AddChild("A");
+        a.AddComponent<StepRecorder>();
+        Node& b = p.AddChild("B");
+        auto& destroyer = b.AddComponent<SiblingDestroyer>();
+        destroyer.target = a;
+        destroyer.onEnable = c.onEnable;
+        Node& child = p.AddChild("C");
+        auto& last = child.AddComponent<StepRecorder>();
+        journal.Take();
+
+        p.SetActive(c.onEnable);
+
+        EXPECT_EQ(journal.Take(), c.expected);
+        EXPECT_EQ(last.IsEnabled(), c.onEnable);
+        EXPECT_EQ(last.IsCreated(), true);
+        EXPECT_EQ(child.ActiveInScene(), c.onEnable);
+        EXPECT_EQ(p.ChildCount(), 2);
+    }
 }
