@@ -143,6 +143,22 @@ TEST(CatalogueContent, TranscriptionsAreSharedByIngushAndChechenAndMarkLongVowel
     EXPECT_GT(differing, kPages / 2);
 }
 
+// A tanwin or a final nun before a word opening with و or ي merges into it, so no word of a
+// reading ends in н before в or й; a verse end (a comma) is a pause and keeps it, and inside a
+// word the nun stays (дунйа́).
+TEST(CatalogueContent, TranscriptionsMergeFinalNunIntoWawAndYa) {
+    bool keptInsideWord = false;
+    for (const char* row : kRows) {
+        const auto cells = Row("Transcription", row);
+        for (size_t id = 0; id < cells.size(); ++id) {
+            for (const std::string merged : { "н в", "н й" })
+                EXPECT_FALSE(Contains(cells[id], merged)) << row << " " << id << ": " << cells[id];
+            keptInsideWord = keptInsideWord || Contains(cells[id], "дунй");
+        }
+    }
+    EXPECT_TRUE(keptInsideWord);
+}
+
 TEST(CatalogueContent, TranslationsWritePalochkaTheirOwnWay) {
     const auto ingush = Row("Foreign", "Ingush");
     const auto chechen = Row("Foreign", "Chechen");

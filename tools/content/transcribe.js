@@ -8,7 +8,7 @@ const SHADDA = "\u0651", SUKUNS = ["\u0652", "\u06E1"], DAGGER = "\u0670", MADDA
 const HAMZA_ABOVE = "\u0654", SMALL_MEEM = "\u06E2";
 const SMALL_WAW = "\u06E5", SMALL_YA = "\u06E6"; // modifier letters, not marks: they lengthen
 const WASL = "\u0671", TATWEEL = "\u0640", ALIF = "\u0627", ALIF_MAQSURA = "\u0649";
-const WAW = "\u0648", YA = "\u064A", TA_MARBUTA = "\u0629";
+const WAW = "\u0648", YA = "\u064A", TA_MARBUTA = "\u0629", NUN = "\u0646";
 const HAMZAS = ["\u0621", "\u0623", "\u0625", "\u0624", "\u0626"];
 const IGNORED = ["\u06D6", "\u06D7", "\u06D8", "\u06D9", "\u06DA", "\u06DB", "\u06DC", "\u06DE"];
 
@@ -64,7 +64,7 @@ function PushMarks(units, letter, consonant) {
   if (vowel && m.includes(SMALL_MEEM)) {
     units.push({ v: vowel, long: false }, { c: "\u0645", tanwin: true });
   } else if (tanwin) {
-    units.push({ v: tanwin, long: false }, { c: "\u0646", tanwin: true });
+    units.push({ v: tanwin, long: false }, { c: NUN, tanwin: true });
   } else if (vowel) {
     units.push({ v: vowel, long: m.includes(DAGGER) });
   } else if (m.includes(DAGGER)) {
@@ -200,6 +200,15 @@ function VerseWords(words) {
       if (end.c && (end.unmarked || end.tanwin)) end.absorbed = true;
       prev.push({ text: CONSONANTS[units[0].c] });
       units[0].single = true;
+    } else if (units[0].c === WAW || units[0].c === YA) {
+      // A tanwin or an unmarked nun merges, nasalised, into a و or ي that opens the next word;
+      // the Uthmani text writes no shadda there, so the doubling is not seen above. Inside a
+      // word the nun keeps its sound (ٱلدُّنۡيَا: its sukun says so).
+      const end = prev[prev.length - 1];
+      if (end.c === NUN && (end.unmarked || end.tanwin)) {
+        end.absorbed = true;
+        prev.push({ text: CONSONANTS[units[0].c] });
+      }
     }
     written.push(units);
   });
