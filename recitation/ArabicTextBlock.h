@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/media/Picture.h"
+#include "platform/scene/ClassInfo.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Button;
+class Image;
+} // namespace engine
+
+// The Arabic picture of a page: shows the picture the registry assigned, scaled to the
+// element's width, sizes itself to the height of its children, and carries the page's sound
+// buttons, which play the recitation of its TextID.
+class ArabicTextBlock : public engine::Component {
+public:
+    static constexpr int SoundButtonSlots { 2 };
+
+    ArabicTextBlock();
+
+    // Page text ID: which picture and recitation; set by the page when it starts.
+    int TextID() const { return _textID; }
+    void SetTextID(int id) { _textID = id; }
+    // The picture the registry assigned last; shown at the next enable.
+    const std::shared_ptr<engine::Picture>& Sprite() const { return _sprite; }
+    void SetSprite(std::shared_ptr<engine::Picture> sprite) { _sprite = std::move(sprite); }
+
+    static void Describe(engine::ClassTable<ArabicTextBlock>& table);
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnStart() override;
+
+private:
+    void ShowSprite();
+
+    engine::Ref<engine::Image> _spriteBox;
+    std::vector<engine::Ref<engine::Button>> _soundsButtons;
+    int _textID { 0 };
+    std::shared_ptr<engine::Picture> _sprite;
+};
