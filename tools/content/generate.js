@@ -105,11 +105,10 @@ function WritePageList() {
     const [first, last] = page.ayahs;
     const ref = first === last ? `${page.sura}:${first}` : `${page.sura}:${first}–${last}`;
     const whole = Verse(page.sura, first).replace(/\u06DE/g, "").split(" ").filter(Boolean);
+    const at = page.from ? whole.findIndex((w) => w.normalize("NFC") === page.from.normalize("NFC")) : 0;
     let start = "whole verse";
-    if (page.from) {
-      const at = whole.findIndex((w) => w.normalize("NFC") === page.from.normalize("NFC"));
-      start = at === 0 ? "whole verse" : `from word ${at + 1} of ${whole.length}, ${page.from}`;
-    }
+    if (at > 0) start = `from word ${at + 1} of ${whole.length}, ${page.from}`;
+    else if (page.to) start = `from word 1 of ${whole.length}, ${whole[0]}`;
     if (page.to) start += `, to ${page.to}`;
     return `| ${page.id} | ${page.section} | ${SuraName(page.sura)} ${ref} | ${start} |`;
   });
