@@ -1,6 +1,7 @@
 #include "platform/headless/SceneDump.h"
 
 #include "platform/scene/ClassInfo.h"
+#include "platform/scene/FieldCodec.h"
 #include "platform/scene/Guard.h"
 #include "platform/scene/Scene.h"
 
@@ -12,6 +13,9 @@ std::vector<SceneDump::Writer>& SceneDump::Writers() {
 }
 
 namespace {
+
+// In the same shape as the scene description writes them.
+Json Vec2Json(Vec2 v) { return FieldCodec<Vec2>::Write(v, nullptr); }
 
 Json DumpComponent(const Component& component, const AssetLibrary* assets,
                    const std::vector<std::function<void(const Component&, Json&)>>& writers) {
@@ -37,11 +41,21 @@ Json DumpComponent(const Component& component, const AssetLibrary* assets,
 
 void DumpNode(Node& node, float screenHeight, const AssetLibrary* assets,
               const std::vector<std::function<void(const Component&, Json&)>>& writers, Json& nodes) {
-    Rect r = node.Rect().CanvasRect();
+    const RectTransform& t = node.Rect();
+    Rect r = t.CanvasRect();
     Json entry = { { "path", node.Path().empty() ? "/" : node.Path() },
                    { "active", node.ActiveSelf() },
                    { "activeInScene", node.ActiveInScene() },
-                   { "rect", { r.x, screenHeight - r.Top(), r.width, r.height } } };
+                   { "rect", { r.x, screenHeight - r.Top(), r.width, r.height } },
+                   { "anchorMin", Vec2Json(t.AnchorMin()) },
+                   { "anchorMax", Vec2Json(t.AnchorMax()) },
+                   { "pivot", Vec2Json(t.Pivot()) },
+                   { "anchoredPosition", Vec2Json(t.AnchoredPosition()) },
+                   { "size", Vec2Json(t.Size()) },
+                   { "sizeDelta", Vec2Json(t.SizeDelta()) },
+                   { "localPosition", FieldCodec<Vec3>::Write(t.LocalPosition(), nullptr) },
+                   { "localScale", FieldCodec<Vec3>::Write(t.LocalScale(), nullptr) },
+                   { "localRotation", FieldCodec<Quat>::Write(t.LocalRotation(), nullptr) } };
     Json components = Json::array();
     for (int i = 0; i < node.ComponentCount(); ++i)
         components.push_back(DumpComponent(node.ComponentAt(i), assets, writers));
@@ -58,7 +72,10 @@ Json SceneDump::Dump(Scene& scene, const AssetLibrary* assets) {
     float screenHeight = scene.Root().Rect().Size().y;
     for (int i = 0; i < scene.Root().ChildCount(); ++i)
         DumpNode(scene.Root().Child(i), screenHeight, assets, Writers(), nodes);
-    return { { "nodes", std::move(nodes) } };
+    Json settings = { { "targetFrameRate", scene.TargetFrameRate() },
+                      { "fixedTimeStep", scene.FixedTimeStep() },
+                      { "android", scene.IsAndroid() } };
+    return { { "settings", std::move(settings) }, { "nodes", std::move(nodes) } };
 }
 
 } // namespace engine

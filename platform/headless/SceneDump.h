@@ -11,9 +11,12 @@ namespace engine {
 class AssetLibrary;
 class Scene;
 
-// The scene as JSON, for end-to-end checks: every node (path, own and scene active flags,
-// screen rectangle in reference units from the top-left corner) with its components, each
-// with every registered field and, for the classes that add one, its live state ("state").
+// The scene as JSON, for end-to-end checks: the settings the steps read (target frame
+// rate, fixed time step, Android behaviour), then every node (path, own and scene active
+// flags, screen rectangle in reference units from the top-left corner, and its layout
+// rectangle as set: anchors, pivot, anchored position, size and size delta, local position,
+// scale and rotation) with its components, each with every registered field and, for the
+// classes that add one, its live state ("state").
 class SceneDump {
 public:
     // Adds the live state of components that are a T (derived classes included).

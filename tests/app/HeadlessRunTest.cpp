@@ -123,3 +123,19 @@ TEST(HeadlessRun, ScriptErrorsNameTheLineAndFailTheRun) {
     EXPECT_EQ(WEXITSTATUS(run.status), 1);
     EXPECT_THAT(run.errors, HasSubstr("script.txt:2:"));
 }
+
+TEST(HeadlessRun, DumpCarriesTheRunsSettingsAndEachNodesLayout) {
+    Workspace w;
+    std::string dump = (w.folder / "dump.json").string();
+    RunResult run = w.App("frames 1\ndump " + dump + "\n", { "--android" });
+    ASSERT_EQ(run.status, 0) << run.errors;
+    nlohmann::json d = w.Dump("dump.json");
+    EXPECT_EQ(d["settings"]["android"], true);
+    EXPECT_NEAR(d["settings"]["fixedTimeStep"].get<double>(), 0.02, 1e-6);
+    EXPECT_GT(d["settings"]["targetFrameRate"].get<int>(), 0);
+    // The canvas fills the reference screen.
+    EXPECT_EQ(NodeAt(d, "/Canvas")["size"], nlohmann::json::parse("[1080, 1920]"));
+    for (const char* key : { "anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta",
+                             "localPosition", "localScale", "localRotation" })
+        EXPECT_TRUE(NodeAt(d, "/Canvas").contains(key)) << key;
+}

@@ -39,3 +39,53 @@ TEST(SceneDump, ListsNodesFieldsReferencesAndLiveState) {
     EXPECT_EQ(nodes[1]["active"], false);
     EXPECT_EQ(nodes[1]["activeInScene"], false);
 }
+
+namespace {
+
+void ExpectNear(const Json& actual, std::vector<double> expected, const char* key) {
+    SCOPED_TRACE(key);
+    ASSERT_TRUE(actual.is_array()) << actual;
+    ASSERT_EQ(actual.size(), expected.size()) << actual;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(actual[i].get<double>(), expected[i], 1e-4) << actual;
+}
+
+} // namespace
+
+// Every value set differs from the others and from its default, so a key showing the
+// wrong property (size for size delta, anchored for local position) is caught.
+TEST(SceneDump, ShowsEachNodesLayoutRectangleAndTheRunsSettings) {
+    Scene scene;
+    scene.SetTargetFrameRate(90);
+    scene.SetFixedTimeStep(0.025F);
+    scene.SetIsAndroid(true);
+    scene.Root().Rect().SetSizeDelta({ 1080, 1920 });
+    Node& band = scene.Root().AddChild("Band");
+    RectTransform& rect = band.Rect();
+    rect.SetAnchorMin({ 0, 0.25F });
+    rect.SetAnchorMax({ 1, 0.75F });
+    rect.SetPivot({ 0.5F, 1 });
+    rect.SetSizeDelta({ -40, 10 });
+    rect.SetAnchoredPosition({ 5, -7 });
+    rect.SetLocalScale({ 2, 0.5F, 1 });
+    rect.SetLocalRotation(Quat::AroundZ(3.14159265F / 2));
+
+    Json dump = SceneDump::Dump(scene, nullptr);
+
+    EXPECT_EQ(dump["settings"]["targetFrameRate"], 90);
+    EXPECT_NEAR(dump["settings"]["fixedTimeStep"].get<double>(), 0.025, 1e-6);
+    EXPECT_EQ(dump["settings"]["android"], true);
+    const Json& node = dump["nodes"].at(0);
+    ExpectNear(node["anchorMin"], { 0, 0.25 }, "anchorMin");
+    ExpectNear(node["anchorMax"], { 1, 0.75 }, "anchorMax");
+    ExpectNear(node["pivot"], { 0.5, 1 }, "pivot");
+    ExpectNear(node["anchoredPosition"], { 5, -7 }, "anchoredPosition");
+    // Stretched: the parent's share (1080 x 960) plus the size delta.
+    ExpectNear(node["size"], { 1040, 970 }, "size");
+    ExpectNear(node["sizeDelta"], { -40, 10 }, "sizeDelta");
+    // From the root's pivot (its centre) to the anchors' reference point at (0, 480), then
+    // the anchored position.
+    ExpectNear(node["localPosition"], { 5, 473, 0 }, "localPosition");
+    ExpectNear(node["localScale"], { 2, 0.5, 1 }, "localScale");
+    ExpectNear(node["localRotation"], { 0, 0, 0.707107, 0.707107 }, "localRotation");
+}
