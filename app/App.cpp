@@ -107,7 +107,8 @@ void App::StartPlatform() {
 void App::BuildScene() {
     // The root has the canvas's size before any component is created.
     _screen->Layout(_scene);
-    engine::SceneLoader::LoadFile(_scene, _content / "scene.json");
+    // An absolute --scene path replaces the content folder in the join.
+    engine::SceneLoader::LoadFile(_scene, _content / _options.scene.value_or("scene.json"));
 }
 
 engine::Vec2 App::WindowPointToCanvas(engine::Vec2 windowPoint) const {

@@ -2,7 +2,7 @@
 
 const char* AppOptions::Usage() {
     return "usage: duas [--headless] [--script FILE|-] [--prefs DIR] [--android] [--screenshot FILE.png] "
-           "[--content DIR]";
+           "[--content DIR] [--scene FILE]";
 }
 
 AppOptions AppOptions::Parse(const std::vector<std::string>& arguments) {
@@ -26,6 +26,8 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& arguments) {
             options.screenshot = value();
         else if (option == "--content")
             options.content = value();
+        else if (option == "--scene")
+            options.scene = value();
         else
             throw UsageError("unknown option '" + option + "'");
     }

@@ -19,6 +19,8 @@ public:
 //   --android             behave as on Android (the back key steps back, then quits)
 //   --screenshot FILE.png save the screen when the run ends
 //   --content DIR         the content folder (default: content/ beside the executable's folder)
+//   --scene FILE          the scene description to run instead of scene.json; a relative
+//                         path is taken within the content folder ("demo/scene.json")
 struct AppOptions {
     bool headless { false };
     bool android { false };
@@ -26,6 +28,7 @@ struct AppOptions {
     std::optional<std::filesystem::path> prefs;
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> content;
+    std::optional<std::filesystem::path> scene;
 
     static AppOptions Parse(const std::vector<std::string>& arguments);
     static const char* Usage();

@@ -1,6 +1,9 @@
 #include "app/RegisterClasses.h"
 
 #include "app/PlaceholderCarousel.h"
+#include "demo/EnlargeCentredElement.h"
+#include "demo/JumpToRandomElement.h"
+#include "demo/ShrinkLeftElement.h"
 #include "platform/layout/VerticalStack.h"
 #include "platform/media/AudioClip.h"
 #include "platform/scene/AssetLibrary.h"
@@ -9,6 +12,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
+#include "scrolling/MyScrollRect.h"
 #include "texts/TranslatedText.h"
 
 void RegisterClasses() {
@@ -22,6 +26,10 @@ void RegisterClasses() {
     registry.Add<Translator>("Translator");
     registry.Add<TranslatedText>("TranslatedText");
     registry.Add<PlaceholderCarousel>("PlaceholderCarousel");
+    registry.Add<MyScrollRect>("MyScrollRect");
+    registry.Add<EnlargeCentredElement>("EnlargeCentredElement");
+    registry.Add<ShrinkLeftElement>("ShrinkLeftElement");
+    registry.Add<JumpToRandomElement>("JumpToRandomElement");
 }
 
 void RegisterAssetLoaders(engine::AssetLibrary& assets) {

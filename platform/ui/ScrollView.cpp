@@ -241,6 +241,7 @@ void ScrollView::StepMotion(float seconds, bool xAxis, bool yAxis) {
 void ScrollView::FinishFrame() {
     if (!_content)
         return;
+    UpdateScrollbars();
     Rect c = ContentBounds();
     Vec2 current { c.x, c.y };
     bool moved = _hasPrevious && !(current == _previousContent);
@@ -248,6 +249,98 @@ void ScrollView::FinishFrame() {
     _hasPrevious = true;
     if (moved)
         _onValueChanged.Invoke(NormalizedPosition());
+}
+
+void ScrollView::UpdateScrollbars() {
+    Scrollbar* bars[2] = { _horizontalScrollbar.Get(), _verticalScrollbar.Get() };
+    Ref<Scrollbar>* listened[2] = { &_listenedHorizontal, &_listenedVertical };
+    for (int a = 0; a < 2; ++a) {
+        if (bars[a] && listened[a]->Get() != bars[a]) {
+            ListenTo(*bars[a], a);
+            *listened[a] = bars[a];
+        }
+    }
+    bool horizontalShown = ShowScrollbar(0);
+    bool verticalShown = ShowScrollbar(1);
+    ExpandViewport(horizontalShown, verticalShown);
+    Rect c = ContentBounds();
+    Rect v = ViewBounds();
+    Vec2 position = NormalizedPosition();
+    if (Scrollbar* bar = bars[0]) {
+        bar->SetSize(c.width > 0 ? v.width / c.width : 1);
+        bar->SetValueWithoutNotify(position.x);
+    }
+    if (Scrollbar* bar = bars[1]) {
+        bar->SetSize(c.height > 0 ? v.height / c.height : 1);
+        bar->SetValueWithoutNotify(position.y);
+    }
+}
+
+bool ScrollView::ViewportLaidOut() const {
+    Node* viewport = _viewport.Get();
+    return viewport && viewport->Parent() == &Owner();
+}
+
+bool ScrollView::ShowScrollbar(int axis) {
+    Scrollbar* bar = axis == 0 ? _horizontalScrollbar.Get() : _verticalScrollbar.Get();
+    if (!bar)
+        return false;
+    ScrollbarVisibility visibility =
+        axis == 0 ? _horizontalScrollbarVisibility : _verticalScrollbarVisibility;
+    Node& node = bar->Owner();
+    if (visibility == ScrollbarVisibility::Permanent)
+        return node.ActiveSelf();
+    // Judged against the room the viewport has without the scrollbar, so that showing it
+    // cannot make the content fit and hide it again.
+    bool expands = visibility == ScrollbarVisibility::AutoHideAndExpandViewport && ViewportLaidOut();
+    Rect room = expands ? Owner().Rect().CanvasRect() : ViewBounds();
+    Rect c = ContentBounds();
+    bool needed =
+        axis == 0 ? c.width > room.width + BoundsTolerance : c.height > room.height + BoundsTolerance;
+    if (node.ActiveSelf() != needed)
+        node.SetActive(needed);
+    return needed;
+}
+
+void ScrollView::ExpandViewport(bool horizontalShown, bool verticalShown) {
+    bool horizontalExpands = _horizontalScrollbarVisibility == ScrollbarVisibility::AutoHideAndExpandViewport;
+    bool verticalExpands = _verticalScrollbarVisibility == ScrollbarVisibility::AutoHideAndExpandViewport;
+    if (!(horizontalExpands || verticalExpands) || !ViewportLaidOut())
+        return;
+    Vec2 scale = Owner().Rect().CanvasScale();
+    if (scale.x == 0 || scale.y == 0)
+        return;
+    // Local units of the scroll view's rectangle, which the viewport is stretched over.
+    float right = 0;
+    float bottom = 0;
+    if (Scrollbar* bar = _verticalScrollbar.Get(); bar && verticalExpands && verticalShown)
+        right = (bar->Owner().Rect().CanvasRect().width + _verticalScrollbarSpacing) / scale.x;
+    if (Scrollbar* bar = _horizontalScrollbar.Get(); bar && horizontalExpands && horizontalShown)
+        bottom = (bar->Owner().Rect().CanvasRect().height + _horizontalScrollbarSpacing) / scale.y;
+    RectTransform& rect = _viewport->Rect();
+    Vec2 pivot = rect.Pivot();
+    rect.SetAnchorMin({ 0, 0 });
+    rect.SetAnchorMax({ 1, 1 });
+    rect.SetSizeDelta({ -right, -bottom });
+    rect.SetAnchoredPosition({ -right * pivot.x, bottom * (1 - pivot.y) });
+}
+
+void ScrollView::ListenTo(Scrollbar& scrollbar, int axis) {
+    // Handlers are never detached: the listener checks that both ends are still alive and
+    // still paired before it moves anything.
+    Ref<ScrollView> self(this);
+    Ref<Scrollbar> bar(&scrollbar);
+    scrollbar.OnValueChanged().AddListener([self, bar, axis](float value) {
+        ScrollView* view = self.Get();
+        if (!view)
+            return;
+        Scrollbar* current = axis == 0 ? view->HorizontalScrollbar() : view->VerticalScrollbar();
+        if (!current || current != bar.Get())
+            return;
+        Vec2 position = view->NormalizedPosition();
+        Axis(position, axis) = value;
+        view->SetNormalizedPosition(position);
+    });
 }
 
 void ScrollView::Describe(ClassTable<ScrollView>& table) {
@@ -260,6 +353,12 @@ void ScrollView::Describe(ClassTable<ScrollView>& table) {
         .Field("inertia", &ScrollView::_inertia)
         .Field("decelerationRate", &ScrollView::_decelerationRate)
         .Field("scrollSensitivity", &ScrollView::_scrollSensitivity)
+        .Field("horizontalScrollbar", &ScrollView::_horizontalScrollbar)
+        .Field("verticalScrollbar", &ScrollView::_verticalScrollbar)
+        .Field("horizontalScrollbarVisibility", &ScrollView::_horizontalScrollbarVisibility)
+        .Field("verticalScrollbarVisibility", &ScrollView::_verticalScrollbarVisibility)
+        .Field("horizontalScrollbarSpacing", &ScrollView::_horizontalScrollbarSpacing)
+        .Field("verticalScrollbarSpacing", &ScrollView::_verticalScrollbarSpacing)
         .Field("onValueChanged", &ScrollView::_onValueChanged)
         .Operation("SetNormalizedPosition", &ScrollView::SetNormalizedPosition)
         .Operation("StopMovement", &ScrollView::StopMovement);

@@ -6,6 +6,7 @@
 #include "platform/scene/Event.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/PointerHandlers.h"
+#include "platform/ui/Scrollbar.h"
 
 namespace engine {
 
@@ -16,6 +17,22 @@ namespace engine {
 // viewport on each axis where it is larger; where it is smaller it stays where its pivot puts
 // it (a content pivoted at its top stays at the viewport's top).
 //
+// Optional scrollbars follow the normalised position and drive it when dragged; each frame
+// their handles take the visible share of the content. Their visibility, per axis:
+//   Permanent                  always shown (the scene's own active flag decides);
+//   AutoHide                   the scrollbar's node is deactivated while the content fits the
+//                              viewport on that axis, and activated again when it does not;
+//   AutoHideAndExpandViewport  as AutoHide, and the scroll view lays out the viewport: stretched
+//                              over the scroll view's rectangle, less the scrollbar's thickness
+//                              and the spacing (right edge for the vertical scrollbar, bottom
+//                              edge for the horizontal one) while that scrollbar shows. Whether
+//                              the content fits is judged against the full rectangle, so the
+//                              decision never flips with the room the scrollbar takes. This
+//                              needs a viewport node that is a child of the scroll view's node;
+//                              with the scroll view's own node as viewport it acts as AutoHide.
+// The spacing counts only where the scroll view lays out the viewport; elsewhere the scene
+// places the scrollbars.
+//
 // Derived views may take over the three drag handlers and call these when they keep the drag.
 class ScrollView : public Component,
                    public InitializePotentialDragHandler,
@@ -25,6 +42,7 @@ class ScrollView : public Component,
                    public ScrollHandler {
 public:
     enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
+    enum class ScrollbarVisibility { Permanent = 0, AutoHide = 1, AutoHideAndExpandViewport = 2 };
 
     Node* Content() const { return _content.Get(); }
     void SetContent(Node* content) { _content = content; }
@@ -48,6 +66,20 @@ public:
     // Canvas units the content moves per wheel notch.
     float ScrollSensitivity() const { return _scrollSensitivity; }
     void SetScrollSensitivity(float units) { _scrollSensitivity = units; }
+
+    Scrollbar* HorizontalScrollbar() const { return _horizontalScrollbar.Get(); }
+    void SetHorizontalScrollbar(Scrollbar* scrollbar) { _horizontalScrollbar = scrollbar; }
+    Scrollbar* VerticalScrollbar() const { return _verticalScrollbar.Get(); }
+    void SetVerticalScrollbar(Scrollbar* scrollbar) { _verticalScrollbar = scrollbar; }
+    ScrollbarVisibility HorizontalScrollbarVisibility() const { return _horizontalScrollbarVisibility; }
+    void SetHorizontalScrollbarVisibility(ScrollbarVisibility v) { _horizontalScrollbarVisibility = v; }
+    ScrollbarVisibility VerticalScrollbarVisibility() const { return _verticalScrollbarVisibility; }
+    void SetVerticalScrollbarVisibility(ScrollbarVisibility v) { _verticalScrollbarVisibility = v; }
+    // Canvas units between a scrollbar and the viewport it leaves room for.
+    float HorizontalScrollbarSpacing() const { return _horizontalScrollbarSpacing; }
+    void SetHorizontalScrollbarSpacing(float units) { _horizontalScrollbarSpacing = units; }
+    float VerticalScrollbarSpacing() const { return _verticalScrollbarSpacing; }
+    void SetVerticalScrollbarSpacing(float units) { _verticalScrollbarSpacing = units; }
 
     // Raised in the frame step after the content moved, with the normalised position.
     Event<Vec2>& OnValueChanged() { return _onValueChanged; }
@@ -77,7 +109,8 @@ protected:
     // The frame's motion: the drag's velocity while dragging; otherwise inertia and the
     // elastic return on the axes given (both false leaves the content alone).
     void StepMotion(float seconds, bool xAxis, bool yAxis);
-    // Raises the value-changed event when the content moved since the last call.
+    // Brings the scrollbars up to date, then raises the value-changed event when the content
+    // moved since the last call.
     void FinishFrame();
 
     Rect ViewBounds() const;
@@ -89,6 +122,15 @@ protected:
     void MoveContent(Vec2 delta);
 
 private:
+    void UpdateScrollbars();
+    // Shows or hides the scrollbar of an axis (0 horizontal, 1 vertical) by its visibility;
+    // returns whether it shows.
+    bool ShowScrollbar(int axis);
+    // Whether the viewport is a child node the scroll view may lay out.
+    bool ViewportLaidOut() const;
+    void ExpandViewport(bool horizontalShown, bool verticalShown);
+    void ListenTo(Scrollbar& scrollbar, int axis);
+
     Ref<Node> _content;
     Ref<Node> _viewport;
     bool _horizontal { true };
@@ -98,6 +140,12 @@ private:
     bool _inertia { true };
     float _decelerationRate { 0.135F };
     float _scrollSensitivity { 1.0F };
+    Ref<Scrollbar> _horizontalScrollbar;
+    Ref<Scrollbar> _verticalScrollbar;
+    ScrollbarVisibility _horizontalScrollbarVisibility { ScrollbarVisibility::Permanent };
+    ScrollbarVisibility _verticalScrollbarVisibility { ScrollbarVisibility::Permanent };
+    float _horizontalScrollbarSpacing { 0 };
+    float _verticalScrollbarSpacing { 0 };
     Event<Vec2> _onValueChanged { "ScrollView.onValueChanged" };
 
     Vec2 _velocity {};
@@ -107,6 +155,9 @@ private:
     // The content's lower-left corner at the last FinishFrame, in canvas units.
     Vec2 _previousContent {};
     bool _hasPrevious { false };
+    // The scrollbars whose value changes this view already listens to.
+    Ref<Scrollbar> _listenedHorizontal;
+    Ref<Scrollbar> _listenedVertical;
 };
 
 } // namespace engine
