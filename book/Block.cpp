@@ -1,0 +1,81 @@
+#include "book/Block.h"
+
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TextLabel.h"
+#include "texts/TranslatedText.h"
+
+#include <stdexcept>
+
+void Block::SetHidden(bool hidden) {
+    _hideBlock = hidden;
+    _unhideBlock = !hidden;
+    _hidden = hidden;
+}
+
+void Block::OnCreate() {
+    _image = GetComponent<engine::Image>();
+    _rectTransform = &Owner();
+}
+
+void Block::OnEnable() {
+    UpdateSize();
+    UpdateScrollContentSize();
+}
+
+void Block::UpdateSize() {
+    if (!_rectTransform)
+        _rectTransform = &Owner();
+    engine::TextLabel* label = _text.Require().TextBox();
+    if (!label)
+        throw std::logic_error("the text element of block " + Owner().Path() + " has no label");
+    engine::RectTransform& rect = _rectTransform->Rect();
+    // Measured unclipped, so the whole text counts even where a mask above would cut it.
+    label->SetMaskable(false);
+    engine::Vec2 size { rect.SizeDelta().x, label->PreferredHeight() };
+    rect.SetSizeDelta(size);
+    _startSize = size;
+    _finalSize = { size.x, 0 };
+    label->SetMaskable(true);
+}
+
+void Block::OnFrame() {
+    // Per frame, by the fixed time step: a fixed share of the remaining way each frame.
+    float step = GetScene().FixedTimeStep();
+    engine::RectTransform& rect = _rectTransform.Require().Rect();
+    if (_hideBlock) {
+        float t = engine::Clamp01(step * CollapseFactor);
+        engine::Vec2 size = rect.SizeDelta();
+        engine::Vec2 next = size + (_finalSize - size) * t;
+        rect.SetSizeDelta(next);
+        if (next.y <= 0)
+            _hideBlock = false;
+    }
+    if (_unhideBlock) {
+        float t = engine::Clamp01(step * ExpandFactor);
+        engine::Vec2 size = rect.SizeDelta();
+        engine::Vec2 next = size + (_startSize - size) * t;
+        rect.SetSizeDelta(next);
+        if (next.y >= _startSize.y)
+            _unhideBlock = false;
+    }
+}
+
+void Block::DisableBlock() {
+    _image->SetFillAmount(1);
+    Owner().SetActive(false);
+}
+
+void Block::Describe(engine::ClassTable<Block>& table) {
+    table.Inherit<Page>()
+        .Field("text", &Block::_text)
+        .Field("hidden", &Block::_hidden)
+        .Field("image", &Block::_image)
+        .Field("rectTransform", &Block::_rectTransform)
+        .Field("hideBlock", &Block::_hideBlock)
+        .Field("unhideBlock", &Block::_unhideBlock)
+        .Field("startSize", &Block::_startSize)
+        .Field("finalSize", &Block::_finalSize)
+        .Operation("DisableBlock", &Block::DisableBlock);
+}

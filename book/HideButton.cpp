@@ -1,0 +1,56 @@
+#include "book/HideButton.h"
+
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Image.h"
+
+void HideButton::HideAndUnhideText() {
+    bool wasHidden = _textHidden;
+    _hideBlock = wasHidden;
+    _unhideBlock = !wasHidden;
+    _textHidden = !wasHidden;
+}
+
+void HideButton::OnStart() {
+    _startRotation = _triangleTransform->Rect().Rotation();
+    _finalRotation = HalfTurn;
+}
+
+void HideButton::OnFrame() {
+    // The line moves by the smoothstep weight, the triangle by the plain one, per frame.
+    float s = engine::Clamp01(GetScene().FixedTimeStep() * AnimationFactor);
+    float h = engine::SmoothStep01(s);
+    if (_hideBlock) {
+        engine::Image& line = _patternLine.Require();
+        float fill = line.FillAmount();
+        line.SetFillAmount(fill + (0 - fill) * h);
+        if (line.FillAmount() <= 0) {
+            _hideBlock = false;
+        } else {
+            engine::RectTransform& triangle = _triangleTransform->Rect();
+            triangle.SetRotation(engine::Nlerp(triangle.Rotation(), _startRotation, s));
+        }
+    }
+    if (_unhideBlock) {
+        engine::Image& line = _patternLine.Require();
+        float fill = line.FillAmount();
+        line.SetFillAmount(fill + (1 - fill) * h);
+        if (line.FillAmount() >= 1) {
+            _unhideBlock = false;
+        } else {
+            engine::RectTransform& triangle = _triangleTransform->Rect();
+            triangle.SetRotation(engine::Nlerp(triangle.Rotation(), _finalRotation, s));
+        }
+    }
+}
+
+void HideButton::Describe(engine::ClassTable<HideButton>& table) {
+    table.Field("patternLine", &HideButton::_patternLine)
+        .Field("triangleTransform", &HideButton::_triangleTransform)
+        .Field("startRotation", &HideButton::_startRotation)
+        .Field("finalRotation", &HideButton::_finalRotation)
+        .Field("hideBlock", &HideButton::_hideBlock)
+        .Field("unhideBlock", &HideButton::_unhideBlock)
+        .Field("textHidden", &HideButton::_textHidden)
+        .Operation("HideAndUnhideText", &HideButton::HideAndUnhideText);
+}

@@ -1,0 +1,155 @@
+#include "book/MainController.h"
+
+#include "book/Page.h"
+#include "book/Section.h"
+#include "platform/scene/Input.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "recitation/AudioConrol.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+int MainController::_numberOfGeneratedPages = 0;
+
+namespace {
+AudioConrol& ThePlayer(engine::Scene& scene) {
+    AudioConrol* player = scene.FindOne<AudioConrol>();
+    if (!player)
+        throw std::logic_error("the scene has no active AudioConrol");
+    return *player;
+}
+
+template <class T> T& ComponentOf(engine::Node& node, const char* className) {
+    T* found = node.GetComponent<T>();
+    if (!found)
+        throw std::logic_error(node.Path() + " has no " + className);
+    return *found;
+}
+} // namespace
+
+MainController::MainController() : _pageAmountInSections(SectionCount, 0) {}
+
+MainController& MainController::TheOne(engine::Scene& scene) {
+    MainController* controller = scene.FindOne<MainController>();
+    if (!controller)
+        throw std::logic_error("the scene has no active MainController");
+    return *controller;
+}
+
+void MainController::OnCreate() {
+    engine::Scene& scene = GetScene();
+    scene.SetTargetFrameRate(TargetFrameRate);
+    // In index order, so page text IDs run through the book section by section.
+    for (std::size_t i = 0; i < _pageAmountInSections.size(); ++i) {
+        engine::Node& node = scene.Instantiate(*_sectionPrefab, _sectionsParent.Require());
+        _sections.emplace_back(&node);
+        auto& section = ComponentOf<Section>(node, "Section");
+        section.SetID(static_cast<int>(i));
+        section.SetPagesAmount(_pageAmountInSections[i]);
+        section.CreateStandartPages();
+    }
+
+    engine::Node& questions = scene.Instantiate(*_questionsPagePrefab, _sectionsParent.Require());
+    _sections.emplace_back(&questions);
+    engine::Scene* scenePtr = &scene;
+    ComponentOf<engine::Button>(questions.Child(1), "Button").OnClick().AddListener([scenePtr] {
+        ToMenuFromQuestionsPage(*scenePtr);
+    });
+
+    engine::Node& saved = scene.Instantiate(*_sectionPrefab, _savedTextsParent.Require());
+    _savedTextsSection = &ComponentOf<Section>(saved, "Section");
+
+    RestoreSaves();
+}
+
+void MainController::OnStart() {
+    OpenChapter(_chapters.at(0).Get());
+    _chapters.at(2)->SetActive(true);
+    _chapters.at(3)->SetActive(true);
+}
+
+void MainController::OnFrame() {
+    if (!GetScene().IsAndroid())
+        return;
+    const engine::KeyInput& keys = GetScene().Keys();
+    bool back = keys.WentDown(engine::KeyCode::Home) || keys.WentDown(engine::KeyCode::Escape) ||
+                keys.WentDown(engine::KeyCode::Menu);
+    if (!back)
+        return;
+    // The start screen's own flag decides: after start-up chapters 2 and 3 are active too.
+    if (_chapters.at(0)->ActiveSelf()) {
+        GetScene().Quit();
+        return;
+    }
+    OpenChapter(PreviousChapter(), true);
+}
+
+int MainController::PreviousChapter() const {
+    return _chapterIsOpenNowID == 1 || _chapterIsOpenNowID == 3 ? 0 : 1;
+}
+
+void MainController::OpenChapter(engine::Node* chapter) {
+    for (const auto& each : _chapters)
+        each->SetActive(false);
+    if (!chapter)
+        throw engine::MissingReference("OpenChapter needs a scene object");
+    chapter->SetActive(true);
+    auto found =
+        std::find_if(_chapters.begin(), _chapters.end(),
+                     [chapter](const engine::Ref<engine::Node>& each) { return each.Get() == chapter; });
+    _chapterIsOpenNowID = found == _chapters.end() ? -1 : static_cast<int>(found - _chapters.begin());
+}
+
+void MainController::OpenChapter(int chapterID, bool closeOtherChapters) {
+    if (closeOtherChapters) {
+        for (const auto& each : _chapters)
+            each->SetActive(false);
+        _chapterIsOpenNowID = chapterID;
+    }
+    _chapters.at(static_cast<std::size_t>(chapterID))->SetActive(true);
+}
+
+void MainController::OpenSection(int sectionID) {
+    for (const auto& each : _sections)
+        each->SetActive(false);
+    if (sectionID >= 0 && sectionID < static_cast<int>(_sections.size()))
+        _sections[static_cast<std::size_t>(sectionID)]->SetActive(true);
+}
+
+void MainController::OpenPreviousChapter() { OpenChapter(PreviousChapter(), true); }
+
+void MainController::ToMenuFromSectionPage(engine::Scene& scene) {
+    TheOne(scene).OpenChapter(1, true);
+    ThePlayer(scene).CloseTurntable();
+}
+
+void MainController::ToMenuFromSavedCopy(engine::Scene& scene) {
+    TheOne(scene).OpenChapter(0, true);
+    ThePlayer(scene).CloseTurntable();
+}
+
+// Leaves the player as it is: a recitation started from the questions page goes on.
+void MainController::ToMenuFromQuestionsPage(engine::Scene& scene) { TheOne(scene).OpenChapter(1, true); }
+
+void MainController::Describe(engine::ClassTable<MainController>& table) {
+    table.Field("chapters", &MainController::_chapters)
+        .Field("sectionPrefab", &MainController::_sectionPrefab)
+        .Field("questionsPagePrefab", &MainController::_questionsPagePrefab)
+        .Field("sectionsParent", &MainController::_sectionsParent)
+        .Field("savedTextsParent", &MainController::_savedTextsParent)
+        .Field("pageAmountInSections", &MainController::_pageAmountInSections)
+        .Field("chapterIsOpenNowID", &MainController::_chapterIsOpenNowID)
+        .Field("savedTextsSection", &MainController::_savedTextsSection)
+        .Field("sections", &MainController::_sections)
+        .Field("saves", &MainController::saves)
+        .Field("savedSectionIDs", &MainController::_savedSectionIDs)
+        .Field("savedPageIDs", &MainController::_savedPageIDs)
+        .Field("savedTextIDs", &MainController::_savedTextIDs)
+        .Field("savedLanguageIDs", &MainController::_savedLanguageIDs)
+        .Operation("OpenChapter",
+                   static_cast<void (MainController::*)(engine::Node*)>(&MainController::OpenChapter))
+        .Operation("OpenSection", &MainController::OpenSection)
+        .Operation("OpenPreviousChapter", &MainController::OpenPreviousChapter);
+}

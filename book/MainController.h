@@ -1,0 +1,146 @@
+#pragma once
+
+#include "platform/scene/ClassInfo.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Template.h"
+#include "texts/Translator.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Node;
+class Scene;
+} // namespace engine
+
+class Page;
+class Section;
+
+// The root of the app: builds the book (nine sections, the questions page, the saved-texts
+// section, the restore of saved pages), switches the four chapters, steps back on the
+// phone's keys, and keeps the saved lists and their stored record. One lives in the scene.
+//
+// Chapters: 0 the start screen, 1 the menu, 2 the sections' pages, 3 the saved pages.
+class MainController : public engine::Component {
+public:
+    using Languages = Translator::Languages;
+
+    static constexpr int TargetFrameRate { 90 };
+    static constexpr int SectionCount { 9 };
+    // Preferences key of the stored record.
+    static constexpr const char* SaveKey { "Save" };
+
+    // The saved lists as they are stored under "Save" (saved/SaveRecord.cpp).
+    class Save {
+    public:
+        static constexpr int InitialSlots { 60 };
+
+        Save();
+
+        int AmountOfSavedPages() const { return _amountOfSavedPages; }
+        void SetAmountOfSavedPages(int amount) { _amountOfSavedPages = amount; }
+        const std::vector<int>& SectionsID() const { return _sectionsID; }
+        void SetSectionsID(std::vector<int> ids) { _sectionsID = std::move(ids); }
+        const std::vector<int>& PageID() const { return _pageID; }
+        void SetPageID(std::vector<int> ids) { _pageID = std::move(ids); }
+        const std::vector<int>& TextID() const { return _textID; }
+        void SetTextID(std::vector<int> ids) { _textID = std::move(ids); }
+        const std::vector<int>& LanguageID() const { return _languageID; }
+        void SetLanguageID(std::vector<int> ids) { _languageID = std::move(ids); }
+
+        // Compact JSON, the five fields in declaration order.
+        std::string ToJson() const;
+        // Throws std::invalid_argument when the text is no JSON object with the five fields
+        // as an int and four int arrays (white space and key order do not matter).
+        static Save FromJson(const std::string& text);
+
+    private:
+        int _amountOfSavedPages { 0 };
+        std::vector<int> _sectionsID;
+        std::vector<int> _pageID;
+        std::vector<int> _textID;
+        std::vector<int> _languageID;
+    };
+
+    // Pages built so far by all sections, standard pages and saved copies alike; the next
+    // standard page's text ID. Never reset while the app runs.
+    static int _numberOfGeneratedPages;
+    static int NumberOfGeneratedPages() { return _numberOfGeneratedPages; }
+
+    MainController();
+
+    // Deactivates every chapter, activates `chapter` and records its position (−1 when it
+    // is not one of the chapters).
+    void OpenChapter(engine::Node* chapter);
+    // With closeOtherChapters, deactivates every chapter and records `chapterID` first.
+    void OpenChapter(int chapterID, bool closeOtherChapters);
+    // Shows section `sectionID` (9: the questions page) alone; any other index shows none.
+    void OpenSection(int sectionID);
+    // Opens alone the chapter the back key would open, but never quits.
+    void OpenPreviousChapter();
+    // The save toggle, keyed by page text ID (saved/MainControllerSaves.cpp).
+    void SaveText(int sectionID, int pageID, int textID, Languages language, Page* originalPage);
+
+    int ChapterIsOpenNowID() const { return _chapterIsOpenNowID; }
+    const std::vector<engine::Ref<engine::Node>>& Chapters() const { return _chapters; }
+    const std::vector<engine::Ref<engine::Node>>& Sections() const { return _sections; }
+    Section* SavedTextsSection() const { return _savedTextsSection.Get(); }
+    const std::vector<int>& SavedSectionIDs() const { return _savedSectionIDs; }
+    const std::vector<int>& SavedPageIDs() const { return _savedPageIDs; }
+    const std::vector<int>& SavedTextIDs() const { return _savedTextIDs; }
+    const std::vector<int>& SavedLanguageIDs() const { return _savedLanguageIDs; }
+    const Save& Saves() const { return saves; }
+
+    // Handlers of the to-menu buttons (one for section pages, one for saved copies) and of
+    // the questions page's button; they act on the one controller and player of `scene`.
+    static void ToMenuFromSectionPage(engine::Scene& scene);
+    static void ToMenuFromSavedCopy(engine::Scene& scene);
+    static void ToMenuFromQuestionsPage(engine::Scene& scene);
+    // The one active controller of `scene`; throws std::logic_error when there is none.
+    static MainController& TheOne(engine::Scene& scene);
+
+    static void Describe(engine::ClassTable<MainController>& table);
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnAppPause(bool paused) override;
+    void OnAppQuit() override;
+
+private:
+    // The chapter the back key leads to from the chapter recorded as open.
+    int PreviousChapter() const;
+    // The saved lists to "Save" (saved/MainControllerSaves.cpp); nothing without a store.
+    void SaveData();
+    // Rebuilds the saved copies from "Save", or shows the info page (saved/RestoreSaves.cpp).
+    void RestoreSaves();
+    // Keeps a stored text that could not be restored whole beside the preferences.
+    void SetAside(const std::string& text, const std::string& why);
+
+    std::vector<engine::Ref<engine::Node>> _chapters;
+    engine::TemplateRef _sectionPrefab;
+    engine::TemplateRef _questionsPagePrefab;
+    engine::Ref<engine::Node> _sectionsParent;
+    engine::Ref<engine::Node> _savedTextsParent;
+    std::vector<int> _pageAmountInSections;
+    int _chapterIsOpenNowID { 0 };
+    engine::Ref<Section> _savedTextsSection;
+    std::vector<engine::Ref<engine::Node>> _sections;
+    Save saves;
+    std::vector<int> _savedSectionIDs;
+    std::vector<int> _savedPageIDs;
+    std::vector<int> _savedTextIDs;
+    std::vector<int> _savedLanguageIDs;
+    // While the stored record is being rebuilt the toggle does not write it back.
+    bool _restoring { false };
+};
+
+namespace engine {
+// The record as the stored JSON object, in dumps and descriptions alike.
+template <> struct FieldCodec<MainController::Save> {
+    static void Read(const Json& v, MainController::Save& out, LoadContext& c);
+    static Json Write(const MainController::Save& v, const AssetLibrary*);
+};
+} // namespace engine

@@ -1,0 +1,148 @@
+#include "book/MainController.h"
+#include "book/Page.h"
+#include "book/Section.h"
+#include "platform/scene/Log.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+#include "platform/storage/PreferencesStore.h"
+#include "texts/TextCatalogue.h"
+
+#include <chrono>
+#include <ctime>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace {
+
+struct Entry {
+    int section { 0 };
+    int page { 0 };
+    int text { 0 };
+    int language { 0 };
+    Page* sectionPage { nullptr };
+};
+
+// The valid entries of a record in stored order; `problem` names the first one skipped.
+std::vector<Entry> ValidEntries(const MainController::Save& record,
+                                const std::vector<engine::Ref<engine::Node>>& sections,
+                                std::string& problem) {
+    std::vector<Entry> valid;
+    int amount = record.AmountOfSavedPages();
+    if (amount < 0) {
+        problem = "its count of saved pages is " + std::to_string(amount);
+        return valid;
+    }
+    auto skip = [&problem](int i, const std::string& why) {
+        if (problem.empty())
+            problem = "entry " + std::to_string(i) + " " + why;
+    };
+    std::set<int> texts;
+    for (int i = 0; i < amount; ++i) {
+        auto at = static_cast<std::size_t>(i);
+        if (at >= record.SectionsID().size() || at >= record.PageID().size() ||
+            at >= record.TextID().size() || at >= record.LanguageID().size()) {
+            skip(i, "lies past the end of a list");
+            continue;
+        }
+        Entry entry { record.SectionsID()[at], record.PageID()[at], record.TextID()[at],
+                      record.LanguageID()[at] };
+        // Only the nine sections of the book have pages; the questions page follows them.
+        Section* section = nullptr;
+        if (entry.section >= 0 && entry.section < MainController::SectionCount &&
+            entry.section < static_cast<int>(sections.size())) {
+            if (engine::Node* node = sections[static_cast<std::size_t>(entry.section)].Get())
+                section = node->GetComponent<Section>();
+        }
+        if (!section) {
+            skip(i, "names section " + std::to_string(entry.section) + ", which the book does not have");
+            continue;
+        }
+        if (entry.page < 0 || entry.page >= static_cast<int>(section->Pages().size())) {
+            skip(i, "names page " + std::to_string(entry.page) + " of section " +
+                        std::to_string(entry.section) + ", which it does not have");
+            continue;
+        }
+        entry.sectionPage = section->Pages()[static_cast<std::size_t>(entry.page)].Get();
+        if (entry.language < 0 || entry.language >= TextTable::RowCount) {
+            skip(i, "has language " + std::to_string(entry.language));
+            continue;
+        }
+        if (!entry.sectionPage || entry.sectionPage->TextsID() != entry.text) {
+            skip(i, "has text " + std::to_string(entry.text) + ", not the text of that page");
+            continue;
+        }
+        if (!texts.insert(entry.text).second) {
+            skip(i, "saves text " + std::to_string(entry.text) + " a second time");
+            continue;
+        }
+        valid.push_back(entry);
+    }
+    return valid;
+}
+
+std::string UtcStamp() {
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc {};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+    return stamp;
+}
+
+} // namespace
+
+void MainController::RestoreSaves() {
+    Section& savedSection = _savedTextsSection.Require();
+    engine::PreferencesStore* store = GetScene().Preferences();
+    if (!store || !store->HasKey(SaveKey)) {
+        savedSection.CreateInfoPage();
+        return;
+    }
+    std::string text;
+    std::optional<Save> record;
+    std::string problem;
+    try {
+        text = store->ReadString(SaveKey);
+    } catch (const std::exception& error) {
+        // Nothing to keep aside: what cannot be read cannot be copied either.
+        engine::LogError(std::string("MainController: cannot read the stored \"Save\": ") + error.what());
+        savedSection.CreateInfoPage();
+        return;
+    }
+    try {
+        record = Save::FromJson(text);
+    } catch (const std::invalid_argument& error) {
+        problem = error.what();
+    }
+    std::vector<Entry> entries;
+    if (record) {
+        saves = *record;
+        entries = ValidEntries(*record, _sections, problem);
+    }
+    // Kept before anything could write the record again.
+    if (!problem.empty())
+        SetAside(text, problem);
+
+    _restoring = true;
+    for (const Entry& entry : entries) {
+        SaveText(entry.section, entry.page, entry.text, static_cast<Languages>(entry.language),
+                 entry.sectionPage);
+        entry.sectionPage->OnSavedButton();
+    }
+    _restoring = false;
+    if (_savedTextIDs.empty())
+        savedSection.CreateInfoPage();
+}
+
+void MainController::SetAside(const std::string& text, const std::string& why) {
+    engine::PreferencesStore& store = *GetScene().Preferences();
+    std::string key = std::string(SaveKey) + ".set-aside-" + UtcStamp();
+    // Two in the same second keep both.
+    for (int n = 2; store.HasKey(key); ++n)
+        key = std::string(SaveKey) + ".set-aside-" + UtcStamp() + "-" + std::to_string(n);
+    store.WriteString(key, text);
+    engine::LogError("MainController: the stored \"" + std::string(SaveKey) +
+                     "\" could not be restored whole (" + why + "); its text is kept as " +
+                     (store.Folder() / key).string());
+}
