@@ -13,6 +13,11 @@ class SnappingCarousel;
 // never shrinks anything; ShrinkLeftElement takes the element back down once it is left.
 class EnlargeCentredElement : public engine::Component {
 public:
+    void SetCarousel(engine::SnappingCarousel* carousel) { _carousel = carousel; }
+    // The carousel's elements node, whose children are the elements.
+    void SetElements(engine::Node* elements) { _elements = elements; }
+    float Scale() const { return _scale; }
+    void SetScale(float scale) { _scale = scale; }
     engine::Node* Centred() const { return _centred.Get(); }
 
     static void Describe(engine::ClassTable<EnlargeCentredElement>& table);

@@ -17,6 +17,7 @@ class SnappingCarousel;
 // a control binding calls Jump (a Button's click).
 class JumpToRandomElement : public engine::Component, public engine::PointerClickHandler {
 public:
+    void SetCarousel(engine::SnappingCarousel* carousel) { _carousel = carousel; }
     void Jump();
     // Reseeds at once; 0 draws a seed from the system's random device.
     void SetSeed(std::uint32_t seed);

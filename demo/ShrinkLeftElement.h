@@ -15,6 +15,11 @@ class SnappingCarousel;
 // quick swipes; one the carousel comes back to is let go at once, for EnlargeCentredElement.
 class ShrinkLeftElement : public engine::Component {
 public:
+    void SetCarousel(engine::SnappingCarousel* carousel) { _carousel = carousel; }
+    // The carousel's elements node, whose children are the elements.
+    void SetElements(engine::Node* elements) { _elements = elements; }
+    float Scale() const { return _scale; }
+    void SetScale(float scale) { _scale = scale; }
     const std::vector<engine::Ref<engine::Node>>& Leaving() const { return _leaving; }
 
     static void Describe(engine::ClassTable<ShrinkLeftElement>& table);

@@ -5,5 +5,6 @@ duas_test(engine_controls_tests
     SliderTest.cpp
     ScrollViewTest.cpp
     CarouselTest.cpp
+    ScrollbarTest.cpp
   DEPS
     engine_ui)
