@@ -33,11 +33,15 @@ struct OperationInfo {
 // bindable operations. Used by the description loader, instantiation and the dump alike.
 class ClassInfo {
 public:
-    ClassInfo(std::string name, std::type_index type, std::function<std::unique_ptr<Component>()> factory)
-        : _name(std::move(name)), _type(type), _factory(std::move(factory)) {}
+    ClassInfo(std::string name, std::type_index type, std::function<std::unique_ptr<Component>()> factory,
+              std::function<bool(const Component&)> isInstance)
+        : _name(std::move(name)), _type(type), _factory(std::move(factory)),
+          _isInstance(std::move(isInstance)) {}
 
     const std::string& Name() const { return _name; }
     std::type_index Type() const { return _type; }
+    // Whether the component is of this class or of a class derived from it.
+    bool IsInstance(const Component& component) const { return _isInstance(component); }
     std::unique_ptr<Component> Create() const;
     const std::vector<FieldInfo>& Fields() const { return _fields; }
     const FieldInfo* FindField(std::string_view name) const;
@@ -50,6 +54,7 @@ private:
     std::string _name;
     std::type_index _type;
     std::function<std::unique_ptr<Component>()> _factory;
+    std::function<bool(const Component&)> _isInstance;
     std::vector<FieldInfo> _fields;
     std::vector<OperationInfo> _operations;
 };

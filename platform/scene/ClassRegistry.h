@@ -30,7 +30,9 @@ private:
 template <class T> const ClassInfo& ClassRegistry::Add(std::string name) {
     if (const ClassInfo* known = Find(typeid(T)))
         return *known;
-    auto info = std::make_unique<ClassInfo>(name, typeid(T), [] { return std::make_unique<T>(); });
+    auto info = std::make_unique<ClassInfo>(
+        name, typeid(T), [] { return std::make_unique<T>(); },
+        [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; });
     ClassTable<T> table(*info);
     T::Describe(table);
     const ClassInfo& added = *info;

@@ -1,6 +1,7 @@
 #include "platform/scene/LoadContext.h"
 
 #include "platform/scene/ClassInfo.h"
+#include "platform/scene/ClassRegistry.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneError.h"
@@ -39,9 +40,12 @@ Component& LoadContext::ResolveComponent(std::string_view reference) const {
     std::string_view className =
         colon == std::string_view::npos ? std::string_view {} : reference.substr(colon + 1);
     Node& node = ResolveNode(path);
+    // As GetComponent<T> in code: a class named matches its derived classes too.
+    const ClassInfo* named = className.empty() ? nullptr : ClassRegistry::Instance().Find(className);
     for (int i = 0; i < node.ComponentCount(); ++i) {
         Component& component = node.ComponentAt(i);
-        if (className.empty() || component.ClassName() == className)
+        if (className.empty() || component.ClassName() == className ||
+            (named && named->IsInstance(component)))
             return component;
     }
     Fail("node '" + std::string(path) + "' has no component" +

@@ -27,7 +27,8 @@ public:
 
     // Throws SceneError unless the path names a node.
     Node& ResolveNode(std::string_view path) const;
-    // "path" or "path:ClassName"; the first component on that node of that class (any, without a name).
+    // "path" or "path:ClassName"; the first component on that node that is of that class or
+    // derives from it (any, without a name).
     Component& ResolveComponent(std::string_view reference) const;
     const Template& ResolveTemplate(std::string_view name) const;
     AssetLibrary& Assets() const;

@@ -183,3 +183,40 @@ TEST_F(SceneLoaderTest, NoStepRunsBeforeEveryFieldIsSet) {
                          { "name": "Last", "components": [ { "class": "Counter", "count": 42 } ] } ] })");
     EXPECT_EQ(scene.Root().Find("First")->GetComponent<Checker>()->seenAtCreate, 42);
 }
+
+// "path:Class" finds a component whose class is that class or derives from it, the first
+// one on the node, as GetComponent does in code; a base is never taken for a derived class.
+TEST_F(SceneLoaderTest, ComponentReferencesMatchDerivedClasses) {
+    struct Case {
+        const char* components; // of node B
+        const char* reference;
+        int expected; // index of the component on B
+    };
+    const Case cases[] = {
+        { R"([ { "class": "BigCounter" } ])", "B:Counter", 0 },
+        { R"([ { "class": "BigCounter" }, { "class": "Counter" } ])", "B:Counter", 0 },
+        { R"([ { "class": "Counter" }, { "class": "BigCounter" } ])", "B:BigCounter", 1 },
+        { R"([ { "class": "Counter" }, { "class": "BigCounter" } ])", "B:Counter", 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.components) + " " + c.reference);
+        std::string json = std::string(R"({ "nodes": [ { "name": "A", "components": [ { "class": "Counter",
+              "partner": ")") +
+                           c.reference + R"(", "onChanged": [ { "target": ")" + c.reference +
+                           R"(", "operation": "Add", "argument": 4 } ] } ] },
+              { "name": "B", "components": )" +
+                           c.components + " } ] }";
+        Scene fresh;
+        SceneLoader::Load(fresh, Json::parse(json), "scene.json");
+        auto& a = *fresh.Root().Find("A")->GetComponent<Counter>();
+        Component& expected = fresh.Root().Find("B")->ComponentAt(c.expected);
+        EXPECT_EQ(a.partner.Get(), &expected);
+        a.onChanged.Invoke();
+        EXPECT_EQ(dynamic_cast<Counter&>(expected).count, 4);
+    }
+
+    EXPECT_THAT(LoadError(R"({ "nodes": [ { "name": "A", "components": [ { "class": "Counter",
+                                 "partner": "B:BigCounter" } ] },
+                               { "name": "B", "components": [ { "class": "Counter" } ] } ] })"),
+                HasSubstr("scene.json: /A: Counter.partner: node 'B' has no component of class BigCounter"));
+}
