@@ -3,10 +3,7 @@
 #include "platform/scene/ClassInfo.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
-
-namespace engine {
-class SnappingCarousel;
-}
+#include "platform/ui/SnappingCarousel.h"
 
 // Grows the element a carousel centres to a larger scale, frame by frame: from the moment
 // the carousel heads for it, so a swipe shows the next element growing as it comes in. It

@@ -4,13 +4,10 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/PointerHandlers.h"
+#include "platform/ui/SnappingCarousel.h"
 
 #include <cstdint>
 #include <random>
-
-namespace engine {
-class SnappingCarousel;
-}
 
 // Jumps a carousel to a random element other than the one it shows, when its node is
 // clicked (it is its own click handler; the node needs a graphic the pointer hits) or when

@@ -3,12 +3,9 @@
 #include "platform/scene/ClassInfo.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "platform/ui/SnappingCarousel.h"
 
 #include <vector>
-
-namespace engine {
-class SnappingCarousel;
-}
 
 // Shrinks the element a carousel leaves, frame by frame, to a smaller scale: from the moment
 // the carousel heads for another element. Several elements may be shrinking at once after
