@@ -3,10 +3,12 @@
 #include "platform/headless/SceneDump.h"
 #include "platform/media/AudioPlayer.h"
 #include "platform/scene/AssetLibrary.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/SnappingCarousel.h"
 #include "platform/ui/TextLabel.h"
+#include "recitation/AudioConrol.h"
 
 using engine::Json;
 
@@ -29,6 +31,12 @@ void RegisterDumpStates() {
     engine::SceneDump::AddLiveState<engine::ScrollView>([](const engine::ScrollView& view, Json& state) {
         engine::Vec2 position = view.NormalizedPosition();
         state["normalizedPosition"] = { position.x, position.y };
+    });
+    // The player drives the scene's one audio player; its state shows under its field's name.
+    engine::SceneDump::AddLiveState<AudioConrol>([](const AudioConrol& player, Json& state) {
+        const engine::Scene& scene = player.GetScene();
+        if (scene.Audio() && scene.Assets())
+            state["audioSource"] = DumpAudio(*scene.Audio(), *scene.Assets());
     });
     engine::SceneDump::AddLiveState<engine::SnappingCarousel>(
         [](const engine::SnappingCarousel& carousel, Json& state) {

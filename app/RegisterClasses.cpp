@@ -12,7 +12,11 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
+#include "recitation/ArabicTextBlock.h"
+#include "recitation/ArabicTextController.h"
+#include "recitation/AudioConrol.h"
 #include "scrolling/MyScrollRect.h"
+#include "texts/LanguageMark.h"
 #include "texts/TranslatedText.h"
 
 void RegisterClasses() {
@@ -25,6 +29,10 @@ void RegisterClasses() {
     engine::RegisterControlClasses();
     registry.Add<Translator>("Translator");
     registry.Add<TranslatedText>("TranslatedText");
+    registry.Add<LanguageMark>("LanguageMark");
+    registry.Add<AudioConrol>("AudioConrol");
+    registry.Add<ArabicTextController>("ArabicTextController");
+    registry.Add<ArabicTextBlock>("ArabicTextBlock");
     registry.Add<PlaceholderCarousel>("PlaceholderCarousel");
     registry.Add<MyScrollRect>("MyScrollRect");
     registry.Add<EnlargeCentredElement>("EnlargeCentredElement");
