@@ -27,7 +27,8 @@ void Block::OnEnable() {
 void Block::UpdateSize() {
     if (!_rectTransform)
         _rectTransform = &Owner();
-    engine::TextLabel* label = _text.Require().TextBox();
+    // The label on the text element's node: the element itself may not be created yet.
+    auto* label = _text.Require().GetComponent<engine::TextLabel>();
     if (!label)
         throw std::logic_error("the text element of block " + Owner().Path() + " has no label");
     engine::RectTransform& rect = _rectTransform->Rect();
