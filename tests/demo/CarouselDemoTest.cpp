@@ -1,8 +1,10 @@
 #include "PointerTestScene.h"
 
+#include "app/RegisterClasses.h"
 #include "demo/EnlargeCentredElement.h"
 #include "demo/JumpToRandomElement.h"
 #include "demo/ShrinkLeftElement.h"
+#include "platform/scene/SceneLoader.h"
 #include "platform/ui/SnappingCarousel.h"
 
 #include <gtest/gtest.h>
@@ -94,4 +96,24 @@ TEST(CarouselDemo, AClickJumpsToAnotherElementAtRandom) {
     DemoScene single(1);
     single.Tap({ 200, 150 });
     EXPECT_EQ(single.carousel->SelectedIndex(), 0);
+}
+
+TEST(CarouselDemo, TheDemoSceneHandsASwipeOnACardToTheCarousel) {
+    RegisterClasses();
+    PointerScene s;
+    SceneLoader::LoadFile(s.scene, DUAS_SOURCE_DIR "/content/demo/scene.json");
+    s.Frames(5);
+    auto* carousel = s.scene.Root().Find("Canvas/Carousel")->GetComponent<SnappingCarousel>();
+    Node* content = s.scene.Root().Find("Canvas/Carousel/Pages/Page0/Card/Content");
+    ASSERT_TRUE(carousel && content);
+    // Its own position: the card's scale changes where it is on the canvas.
+    Vec2 scrolled = content->Rect().AnchoredPosition();
+
+    // Mostly sideways, drifting down a little, as a thumb does.
+    s.Drag({ 760, 1020 }, { 380, 990 }, 8);
+    s.Frames(90);
+    EXPECT_EQ(carousel->SelectedIndex(), 1);
+    EXPECT_EQ(content->Rect().AnchoredPosition(), scrolled);
+    EXPECT_NEAR(s.scene.Root().Find("Canvas/Carousel/Pages/Page1")->Rect().LocalScale().x, 1, 1e-2);
+    EXPECT_NEAR(s.scene.Root().Find("Canvas/Carousel/Pages/Page0")->Rect().LocalScale().x, 0.8F, 1e-2);
 }
