@@ -6,14 +6,16 @@
 using ::testing::HasSubstr;
 
 TEST(AppOptions, ReadsEveryOption) {
-    AppOptions options = AppOptions::Parse({ "--headless", "--script", "-", "--prefs", "/tmp/p", "--android",
-                                             "--screenshot", "out.png", "--content", "c" });
+    AppOptions options =
+        AppOptions::Parse({ "--headless", "--script", "-", "--prefs", "/tmp/p", "--android", "--screenshot",
+                            "out.png", "--content", "c", "--scene", "demo/scene.json" });
     EXPECT_TRUE(options.headless);
     EXPECT_TRUE(options.android);
     EXPECT_EQ(options.script, "-");
     EXPECT_EQ(options.prefs, std::filesystem::path("/tmp/p"));
     EXPECT_EQ(options.screenshot, std::filesystem::path("out.png"));
     EXPECT_EQ(options.content, std::filesystem::path("c"));
+    EXPECT_EQ(options.scene, std::filesystem::path("demo/scene.json"));
 }
 
 TEST(AppOptions, RefusesWhatItDoesNotKnow) {
