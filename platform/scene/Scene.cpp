@@ -121,7 +121,25 @@ void Scene::Destroy(Node& node) {
 
 Node& Scene::Instantiate(const Template& prefab, Node& parent) {
     std::unique_ptr<Node> copy = SceneLoader::BuildTemplate(*this, prefab);
+    copy->SetName(FreeChildName(parent, copy->Name()));
     return parent.AttachChild(std::move(copy));
+}
+
+std::string Scene::FreeChildName(const Node& parent, const std::string& name) {
+    auto taken = [&](const std::string& candidate) {
+        for (int i = 0; i < parent.ChildCount(); ++i) {
+            if (parent.Child(i).Name() == candidate)
+                return true;
+        }
+        return false;
+    };
+    if (!taken(name))
+        return name;
+    for (int n = 1;; ++n) {
+        std::string candidate = name + std::to_string(n);
+        if (!taken(candidate))
+            return candidate;
+    }
 }
 
 void Scene::AddTemplate(std::unique_ptr<Template> prefab) {

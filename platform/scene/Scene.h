@@ -48,7 +48,9 @@ public:
     void Destroy(Node& node);
 
     // Builds a copy of the template under `parent`; creation and enable run inside the
-    // call when the copy is active in the scene.
+    // call when the copy is active in the scene. The copy keeps the template's name unless
+    // a sibling has it; then it takes the first free "Name1", "Name2", ..., so that every
+    // copy has a path of its own.
     Node& Instantiate(const Template& prefab, Node& parent);
 
     // The one live, active-in-scene component of exactly class T (the first registered), or nullptr.
@@ -99,6 +101,7 @@ private:
 
     void Register(Component& component);
     void Unregister(Component& component);
+    static std::string FreeChildName(const Node& parent, const std::string& name);
     void ActivateTree(Node& node);
     void DeactivateTree(Node& node);
     void EnableComponent(Component& component);

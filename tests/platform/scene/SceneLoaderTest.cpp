@@ -141,6 +141,21 @@ TEST_F(SceneLoaderTest, TemplateCopiesReferToTheirOwnNodes) {
     EXPECT_EQ(pages.ChildCount(), 2);
 }
 
+TEST_F(SceneLoaderTest, EveryTemplateCopyHasAPathOfItsOwn) {
+    Load(R"({ "templates": { "Page": { "name": "Page" } }, "nodes": [ { "name": "Pages" } ] })");
+    Node& pages = *scene.Root().Find("Pages");
+    const Template& page = *scene.FindTemplate("Page");
+    Node& first = scene.Instantiate(page, pages);
+    Node& second = scene.Instantiate(page, pages);
+    Node& third = scene.Instantiate(page, pages);
+    EXPECT_EQ(first.Path(), "/Pages/Page");
+    EXPECT_EQ(second.Path(), "/Pages/Page1");
+    EXPECT_EQ(third.Path(), "/Pages/Page2");
+    // A name freed by a destroyed copy is taken again.
+    scene.Destroy(second);
+    EXPECT_EQ(scene.Instantiate(page, pages).Name(), "Page1");
+}
+
 TEST_F(SceneLoaderTest, BrokenDescriptionsNameFileNodePathAndField) {
     struct Case {
         const char* json;

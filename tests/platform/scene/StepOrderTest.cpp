@@ -145,6 +145,7 @@ TEST_F(Instantiation, UnderInactiveParentRunsNothingUntilActivated) {
     scene.Instantiate(*scene.FindTemplate("Page"), hidden);
     EXPECT_THAT(journal.Take(), IsEmpty());
     hidden.SetActive(true);
+    // The second copy is named apart from the first.
     EXPECT_THAT(journal.Take(), ElementsAre("Page.create", "Page.enable", "Body.create", "Body.enable",
-                                            "Page.create", "Page.enable", "Body.create", "Body.enable"));
+                                            "Page1.create", "Page1.enable", "Body.create", "Body.enable"));
 }
