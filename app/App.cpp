@@ -101,7 +101,11 @@ void App::StartPlatform() {
         [this](bool paused) { Pause(paused); });
     _loop = std::make_unique<engine::FrameLoop>(_scene, *_clock);
     _loop->SetStages({ [this] { _events->Poll(); }, [this](double seconds) { _audio->Update(seconds); },
-                       [this] { _screen->Layout(_scene); }, [this] { _screen->Draw(_scene); } });
+                       [this] { _screen->Layout(_scene); },
+                       [this] {
+                           if (!_options.headless || _drawThisFrame)
+                               _screen->Draw(_scene);
+                       } });
 }
 
 void App::BuildScene() {
@@ -123,6 +127,12 @@ engine::Vec2 App::WindowPointToCanvas(engine::Vec2 windowPoint) const {
 }
 
 void App::RunFrame() { _loop->RunFrame(); }
+
+void App::RunDrawnFrame() {
+    _drawThisFrame = true;
+    RunFrame();
+    _drawThisFrame = false;
+}
 
 void App::RunInteractive() {
     while (!_scene.QuitRequested())
@@ -150,6 +160,7 @@ void App::Screenshot(const std::filesystem::path& file) {
 engine::Json App::Dump() {
     engine::Json dump = engine::SceneDump::Dump(_scene, &_assets);
     dump["frame"] = _loop->FrameCount();
+    dump["drawnFrames"] = _screen->DrawCount();
     dump["time"] = _clock->Now();
     dump["language"] = static_cast<int>(Translator::Language());
     dump["audio"] = DumpAudio(*_audio, _assets);
@@ -169,6 +180,7 @@ void App::RunScript() {
 
     engine::ScriptDriver::Hooks hooks;
     hooks.runFrame = [this] { RunFrame(); };
+    hooks.runDrawnFrame = [this] { RunDrawnFrame(); };
     hooks.pointerDown = [this](engine::Vec2 p) { _pointer->Press(p, engine::PointerButton::Left); };
     hooks.pointerMove = [this](engine::Vec2 p) { _pointer->Move(p); };
     hooks.pointerUp = [this](engine::Vec2 p) { _pointer->Release(p, engine::PointerButton::Left); };

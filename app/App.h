@@ -35,6 +35,8 @@ private:
     void StartPlatform();
     void BuildScene();
     void RunFrame();
+    // A frame that draws even in a headless run.
+    void RunDrawnFrame();
     void RunScript();
     void RunInteractive();
     void Pause(bool paused);
@@ -58,4 +60,7 @@ private:
     std::unique_ptr<engine::PointerDispatcher> _pointer;
     std::unique_ptr<engine::SdlEvents> _events;
     bool _audioWasPlaying { false };
+    // Headless frames draw only when asked: drawing the reference screen in software costs
+    // far more than the rest of a frame, and only screenshots and drawing tests need it.
+    bool _drawThisFrame { false };
 };

@@ -67,6 +67,8 @@ ScriptCommand ParseLine(LineReader& reader, const std::string& verb) {
     if (verb == "frames") {
         c.kind = Kind::Frames;
         c.count = reader.Count("frame count");
+    } else if (verb == "draw") {
+        c.kind = Kind::Draw;
     } else if (verb == "wait") {
         c.kind = Kind::Wait;
         c.seconds = reader.Number("seconds");
@@ -122,7 +124,7 @@ ScriptCommand ParseLine(LineReader& reader, const std::string& verb) {
         c.text = reader.Word("file name or -");
     } else {
         reader.Fail("unknown command '" + verb +
-                    "' (frames, wait, tap, drag, wheel, key, pause, resume, quit, screenshot, dump)");
+                    "' (frames, draw, wait, tap, drag, wheel, key, pause, resume, quit, screenshot, dump)");
     }
     reader.End();
     return c;

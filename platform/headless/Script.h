@@ -18,7 +18,21 @@ public:
 // One line of a driver script. Positions are in screen units of the reference screen
 // (1080 x 1920), measured from the top-left corner as on a phone.
 struct ScriptCommand {
-    enum class Kind { Frames, Wait, Tap, TapNode, Drag, Wheel, Key, Pause, Resume, Quit, Screenshot, Dump };
+    enum class Kind {
+        Frames,
+        Draw,
+        Wait,
+        Tap,
+        TapNode,
+        Drag,
+        Wheel,
+        Key,
+        Pause,
+        Resume,
+        Quit,
+        Screenshot,
+        Dump
+    };
     enum class Key { Back, Home, Menu };
 
     Kind kind { Kind::Frames };

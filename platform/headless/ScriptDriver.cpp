@@ -54,6 +54,11 @@ void ScriptDriver::Execute(const ScriptCommand& c) {
     case Kind::Frames:
         Frames(c.count);
         break;
+    case Kind::Draw:
+        if (!_hooks.runDrawnFrame)
+            throw ScriptError(_where + ": this run cannot draw");
+        _hooks.runDrawnFrame();
+        break;
     case Kind::Wait:
         Frames(static_cast<int>(std::ceil(c.seconds * std::max(1, _scene.TargetFrameRate()) - 1e-9)));
         break;

@@ -19,7 +19,10 @@ class Scene;
 class ScriptDriver {
 public:
     struct Hooks {
+        // A frame of the loop; headless runs skip its drawing.
         std::function<void()> runFrame;
+        // A frame of the loop with drawing, for a test that wants the drawing path run.
+        std::function<void()> runDrawnFrame;
         std::function<void(Vec2 canvas)> pointerDown;
         std::function<void(Vec2 canvas)> pointerMove;
         std::function<void(Vec2 canvas)> pointerUp;

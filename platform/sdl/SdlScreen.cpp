@@ -22,6 +22,7 @@ void SdlScreen::Layout(Scene& scene) {
 }
 
 void SdlScreen::Draw(Scene& scene) {
+    ++_drawCount;
     _video.Clear(Background);
     _drawer.Draw(scene.Root(), _scaler);
     if (_screenshot) {

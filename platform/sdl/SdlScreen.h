@@ -32,6 +32,8 @@ public:
     void Draw(Scene& scene);
     // Saved from the next drawn frame, before it is presented.
     void RequestScreenshot(std::filesystem::path file) { _screenshot = std::move(file); }
+    // How many times the scene was drawn.
+    long DrawCount() const { return _drawCount; }
 
     SdlVideo& Video() { return _video; }
     SdlFonts& Fonts() { return _fonts; }
@@ -44,6 +46,7 @@ private:
     CanvasScaler _scaler;
     SdlSceneDrawer _drawer;
     std::optional<std::filesystem::path> _screenshot;
+    long _drawCount { 0 };
 };
 
 } // namespace engine

@@ -18,6 +18,7 @@ struct Rig {
     std::vector<std::string> events;
     std::ostringstream out;
     int frames { 0 };
+    bool canDraw { true };
 
     Rig() { scene.Root().Rect().SetSizeDelta({ 1080, 1920 }); }
 
@@ -35,6 +36,11 @@ struct Rig {
             events.push_back("frame" + keys);
             scene.Keys().EndFrame();
         };
+        if (canDraw)
+            hooks.runDrawnFrame = [this] {
+                ++frames;
+                events.push_back("drawn frame");
+            };
         hooks.pointerDown = [this, point](Vec2 p) { events.push_back(point("down", p)); };
         hooks.pointerMove = [this, point](Vec2 p) { events.push_back(point("move", p)); };
         hooks.pointerUp = [this, point](Vec2 p) { events.push_back(point("up", p)); };
@@ -92,4 +98,19 @@ TEST(ScriptDriver, QuitStopsTheScriptAndDumpWritesJson) {
     EXPECT_EQ(rig.frames, 2);
     EXPECT_EQ(Json::parse(rig.out.str())["frames"], 2);
     EXPECT_EQ(rig.events[0], "pause");
+}
+
+TEST(ScriptDriver, DrawRunsOneFrameWithDrawingAndOnlyWhereTheRunCanDraw) {
+    Rig rig;
+    rig.Run("frames 1\ndraw\nframes 1\n");
+    EXPECT_THAT(rig.events, ElementsAre("frame", "drawn frame", "frame"));
+
+    Rig blind;
+    blind.canDraw = false;
+    try {
+        blind.Run("frames 1\ndraw\n");
+        ADD_FAILURE() << "drew in a run that cannot draw";
+    } catch (const ScriptError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("test.txt:2: this run cannot draw"));
+    }
 }

@@ -28,8 +28,8 @@ TEST(Script, EveryCommandParsesWithItsArguments) {
     auto commands =
         Parse("# a comment\n\nframes 30\nwait 0.5\ntap /Canvas/Menu/Open\ntap 540 960\n"
               "drag 900 1000 100 1000 5\ndrag 1 2 3 4\nwheel 540 900 -3\nkey back\nkey home\nkey menu\n"
-              "pause\nresume\nscreenshot shot.png\ndump -\nquit\n");
-    ASSERT_EQ(commands.size(), 15U);
+              "pause\nresume\nscreenshot shot.png\ndump -\ndraw\nquit\n");
+    ASSERT_EQ(commands.size(), 16U);
     EXPECT_EQ(commands[0].kind, Kind::Frames);
     EXPECT_EQ(commands[0].count, 30);
     EXPECT_EQ(commands[0].line, 3);
@@ -44,7 +44,9 @@ TEST(Script, EveryCommandParsesWithItsArguments) {
     EXPECT_FLOAT_EQ(commands[6].delta, -3);
     EXPECT_EQ(commands[9].key, ScriptCommand::Key::Menu);
     EXPECT_EQ(commands[12].text, "shot.png");
-    EXPECT_EQ(commands[14].kind, Kind::Quit);
+    EXPECT_EQ(commands[14].kind, Kind::Draw);
+    EXPECT_EQ(commands[14].line, 17);
+    EXPECT_EQ(commands[15].kind, Kind::Quit);
 }
 
 TEST(Script, ErrorsNameTheLine) {
@@ -62,6 +64,7 @@ TEST(Script, ErrorsNameTheLine) {
         { "key escape\n", "play.txt:1: unknown key 'escape'" },
         { "quit now\n", "play.txt:1: unexpected words" },
         { "dump\n", "play.txt:1: missing file name or -" },
+        { "draw 2\n", "play.txt:1: unexpected words" },
         { "wait 1e9\n", "play.txt:1: seconds must lie between 0 and 3600" },
     };
     for (const Case& c : cases)
