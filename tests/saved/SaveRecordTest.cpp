@@ -1,0 +1,221 @@
+#include "tests/book/BookScene.h"
+
+#include "platform/scene/Log.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+using Languages = Translator::Languages;
+using Save = MainController::Save;
+using ::testing::HasSubstr;
+
+namespace {
+
+constexpr const char* TwoSaved {
+    R"({"_amountOfSavedPages":2,"_sectionsID":[0,0],"_pageID":[2,0],"_textID":[2,0],"_languageID":[1,2]})"
+};
+constexpr const char* NoneSaved {
+    R"({"_amountOfSavedPages":0,"_sectionsID":[],"_pageID":[],"_textID":[],"_languageID":[]})"
+};
+
+// Book of sections of 3 and 4 pages: section 1 holds text IDs 3 to 6.
+class SaveRecordTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::SetLogSink([this](std::string_view line) { log.emplace_back(line); });
+    }
+    void TearDown() override { engine::SetLogSink({}); }
+
+    void StartWith(const std::string& stored) {
+        book.preferences->WriteString("Save", stored);
+        book.Start();
+        book.SwitchLanguage(Languages::Ingush);
+        book.Frame();
+    }
+    std::string Stored() { return book.preferences->ReadString("Save"); }
+    std::vector<int> CopyTexts() {
+        std::vector<int> texts;
+        for (const auto& copy : book.Saved().Pages())
+            texts.push_back(copy->TextsID());
+        return texts;
+    }
+    // Files kept aside beside the preferences, with their contents.
+    std::vector<std::string> SetAside() {
+        std::vector<std::string> texts;
+        for (const auto& entry : std::filesystem::directory_iterator(book.PreferencesFolder())) {
+            if (entry.path().filename().string().starts_with("Save.set-aside-")) {
+                std::ifstream in(entry.path(), std::ios::binary);
+                std::ostringstream text;
+                text << in.rdbuf();
+                texts.push_back(text.str());
+            }
+        }
+        return texts;
+    }
+
+    BookScene book { { 3, 4 } };
+    std::vector<std::string> log;
+};
+
+} // namespace
+
+TEST(SaveRecord, NewRecordHasNoPagesAndSixtyZerosInEachArray) {
+    Save record;
+    EXPECT_EQ(record.AmountOfSavedPages(), 0);
+    for (const auto* list :
+         { &record.SectionsID(), &record.PageID(), &record.TextID(), &record.LanguageID() })
+        EXPECT_EQ(*list, std::vector<int>(60, 0));
+}
+
+TEST(SaveRecord, CompactJsonHasTheFiveFieldsInOrder) {
+    Save two;
+    two.SetAmountOfSavedPages(2);
+    two.SetSectionsID({ 0, 0 });
+    two.SetPageID({ 2, 0 });
+    two.SetTextID({ 2, 0 });
+    two.SetLanguageID({ 1, 2 });
+    EXPECT_EQ(two.ToJson(), TwoSaved);
+    Save none;
+    none.SetSectionsID({});
+    none.SetPageID({});
+    none.SetTextID({});
+    none.SetLanguageID({});
+    EXPECT_EQ(none.ToJson(), NoneSaved);
+    EXPECT_EQ(Save::FromJson(TwoSaved).ToJson(), TwoSaved);
+}
+
+TEST(SaveRecord, ReaderAcceptsWhiteSpaceAndAnyKeyOrder) {
+    Save read = Save::FromJson(" {\n \"_languageID\" : [1, 2],\t\"_textID\":[2,0], \"_pageID\":[2,0],"
+                               " \"_sectionsID\":[0,0], \"_amountOfSavedPages\": 2 }\n");
+    EXPECT_EQ(read.ToJson(), TwoSaved);
+}
+
+TEST_F(SaveRecordTest, TogglesAndPausesStoreTheListsInTheOrderOfSaving) {
+    book.Start();
+    book.Frame();
+    book.SwitchLanguage(Languages::Chechen);
+    BookScene::PressSave(book.PageAt(0, 2));
+    book.SwitchLanguage(Languages::Russian);
+    BookScene::PressSave(book.PageAt(0, 0));
+    EXPECT_EQ(Stored(), TwoSaved) << "written right after the toggle";
+
+    book.preferences->WriteString("Save", "overwritten");
+    book.scene->BroadcastPause(true);
+    EXPECT_EQ(Stored(), TwoSaved);
+    book.preferences->WriteString("Save", "overwritten");
+    book.scene->BroadcastPause(false);
+    EXPECT_EQ(Stored(), TwoSaved) << "resume writes as well";
+    EXPECT_EQ(book.Controller().Saves().ToJson(), TwoSaved);
+}
+
+TEST_F(SaveRecordTest, EmptyStoreShowsTheInfoPageAndTheFirstWriteStoresNothingSaved) {
+    book.Start();
+    book.Frame();
+    EXPECT_NE(book.Saved().InfoPage(), nullptr);
+    EXPECT_TRUE(book.Controller().SavedTextIDs().empty());
+    EXPECT_FALSE(book.preferences->HasKey("Save"));
+    book.scene->BroadcastPause(true);
+    EXPECT_EQ(Stored(), NoneSaved);
+}
+
+TEST_F(SaveRecordTest, RemovingEverythingThenQuittingStartsNextTimeWithTheInfoPage) {
+    StartWith(TwoSaved);
+    BookScene::PressSave(book.PageAt(0, 2));
+    BookScene::PressSave(book.Copy(0));
+    book.Restart();
+    EXPECT_EQ(Stored(), NoneSaved);
+    EXPECT_NE(book.Saved().InfoPage(), nullptr);
+    EXPECT_TRUE(book.Saved().Pages().empty());
+}
+
+TEST_F(SaveRecordTest, RestoreRebuildsCopiesInStoredOrderAndLanguage) {
+    StartWith(R"({"_amountOfSavedPages":3,"_sectionsID":[1,0,1],"_pageID":[3,1,0],"_textID":[6,1,3],)"
+              R"("_languageID":[2,0,1]})");
+    EXPECT_EQ(CopyTexts(), (std::vector<int> { 6, 1, 3 }));
+    EXPECT_EQ(book.Saved().InfoPage(), nullptr);
+    const char* counters[] = { "1/3", "2/3", "3/3" };
+    Languages languages[] = { Languages::Russian, Languages::Ingush, Languages::Chechen };
+    for (int i = 0; i < 3; ++i) {
+        Page& copy = book.Copy(i);
+        EXPECT_EQ(copy.PageBox().Text(), counters[i]);
+        EXPECT_EQ(copy.SavedLanguage(), languages[i]);
+        EXPECT_EQ(BookScene::BlockTexts(copy)[0],
+                  BookScene::Cell(Translator::BlockType::Transcription, languages[i], copy.TextsID()));
+    }
+    for (auto [section, page] : { std::pair { 1, 3 }, { 0, 1 }, { 1, 0 } }) {
+        EXPECT_TRUE(book.PageAt(section, page).TextSaved());
+        EXPECT_EQ(BookScene::SaveSpriteOf(book.PageAt(section, page)), "20x20.png");
+    }
+    EXPECT_FALSE(book.PageAt(0, 0).TextSaved());
+    // The first-activation step comes after the restore's chapter 3.
+    EXPECT_TRUE(book.Chapter(0).ActiveSelf());
+    EXPECT_FALSE(book.Chapter(1).ActiveSelf());
+    EXPECT_EQ(book.Controller().ChapterIsOpenNowID(), 0);
+    EXPECT_TRUE(SetAside().empty());
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(SaveRecordTest, ArraysLongerThanTheCountRestoreOnlyTheCount) {
+    StartWith(R"({"_amountOfSavedPages":1,"_sectionsID":[1,0,0],"_pageID":[2,0,1],"_textID":[5,0,1],)"
+              R"("_languageID":[0,0,0]})");
+    EXPECT_EQ(CopyTexts(), (std::vector<int> { 5 }));
+    EXPECT_TRUE(SetAside().empty());
+}
+
+TEST_F(SaveRecordTest, BrokenEntriesAreSkippedAndTheTextKeptAside) {
+    std::string randomBytes;
+    std::mt19937 random(7);
+    for (int i = 0; i < 200; ++i)
+        randomBytes.push_back(static_cast<char>(random() & 0xff));
+    auto record = [](const std::string& n, const std::string& s, const std::string& p, const std::string& t,
+                     const std::string& l) {
+        return R"({"_amountOfSavedPages":)" + n + R"(,"_sectionsID":[)" + s + R"(],"_pageID":[)" + p +
+               R"(],"_textID":[)" + t + R"(],"_languageID":[)" + l + "]}";
+    };
+    struct Case {
+        const char* what;
+        std::string stored;
+        std::vector<int> restored;
+    } cases[] = {
+        { "not JSON", R"({"_amountOfSavedPages":2,"_sectionsID":[0,)", {} },
+        { "random bytes", randomBytes, {} },
+        { "not an object", "[2,[0,0],[2,0],[2,0],[1,2]]", {} },
+        { "a missing key", R"({"_amountOfSavedPages":1,"_sectionsID":[0],"_pageID":[0],"_textID":[0]})", {} },
+        { "a value that is no int", record("1", "0", "\"0\"", "0", "0"), {} },
+        { "a number past int", record("1", "0", "0", "4294967296", "0"), {} },
+        { "a count past the arrays", record("3", "0,1", "2,0", "2,3", "0,0"), { 2, 3 } },
+        { "a count past one array", record("2", "0,1", "2,0", "2,3", "0"), { 2 } },
+        { "a negative count", record("-1", "0", "0", "0", "0"), {} },
+        { "a section past the book", record("3", "0,9,1", "0,0,1", "0,7,4", "0,0,0"), { 0, 4 } },
+        { "a negative section", record("2", "-1,1", "0,1", "0,4", "0,0"), { 4 } },
+        { "a page past its section", record("2", "0,0", "3,1", "3,1", "0,0"), { 1 } },
+        { "a negative page", record("2", "1,0", "-1,1", "2,1", "0,0"), { 1 } },
+        { "a language past Russian", record("2", "0,0", "0,1", "0,1", "3,2"), { 1 } },
+        { "a negative language", record("2", "0,0", "0,1", "0,1", "-1,1"), { 1 } },
+        { "a text not of that page", record("2", "0,1", "1,1", "2,4", "0,0"), { 4 } },
+        { "a text stored twice", record("3", "0,0,1", "1,1,0", "1,1,3", "0,1,2"), { 1, 3 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(book.PreferencesFolder());
+        book.preferences = std::make_unique<engine::PreferencesStore>(book.PreferencesFolder());
+        log.clear();
+        StartWith(c.stored);
+
+        EXPECT_EQ(CopyTexts(), c.restored);
+        EXPECT_EQ(book.Controller().SavedTextIDs(), c.restored);
+        EXPECT_EQ(book.Saved().InfoPage() != nullptr, c.restored.empty());
+        EXPECT_EQ(SetAside(), (std::vector<std::string> { c.stored }));
+        ASSERT_EQ(log.size(), 1U);
+        EXPECT_THAT(log[0], HasSubstr("Save.set-aside-"));
+        EXPECT_EQ(Stored(), c.stored) << "nothing written before the next pause or toggle";
+
+        book.scene->BroadcastPause(true);
+        EXPECT_EQ(Save::FromJson(Stored()).TextID(), c.restored);
+        book.Stop();
+    }
+}
