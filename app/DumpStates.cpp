@@ -1,5 +1,6 @@
 #include "app/DumpStates.h"
 
+#include "book/MainController.h"
 #include "platform/headless/SceneDump.h"
 #include "platform/media/AudioPlayer.h"
 #include "platform/scene/AssetLibrary.h"
@@ -37,6 +38,9 @@ void RegisterDumpStates() {
         const engine::Scene& scene = player.GetScene();
         if (scene.Audio() && scene.Assets())
             state["audioSource"] = DumpAudio(*scene.Audio(), *scene.Assets());
+    });
+    engine::SceneDump::AddLiveState<MainController>([](const MainController&, Json& state) {
+        state["numberOfGeneratedPages"] = MainController::NumberOfGeneratedPages();
     });
     engine::SceneDump::AddLiveState<engine::SnappingCarousel>(
         [](const engine::SnappingCarousel& carousel, Json& state) {

@@ -1,6 +1,11 @@
 #include "app/RegisterClasses.h"
 
 #include "app/PlaceholderCarousel.h"
+#include "book/Block.h"
+#include "book/HideButton.h"
+#include "book/MainController.h"
+#include "book/Page.h"
+#include "book/Section.h"
 #include "demo/EnlargeCentredElement.h"
 #include "demo/JumpToRandomElement.h"
 #include "demo/ShrinkLeftElement.h"
@@ -33,6 +38,11 @@ void RegisterClasses() {
     registry.Add<AudioConrol>("AudioConrol");
     registry.Add<ArabicTextController>("ArabicTextController");
     registry.Add<ArabicTextBlock>("ArabicTextBlock");
+    registry.Add<Page>("Page");
+    registry.Add<Block>("Block");
+    registry.Add<HideButton>("HideButton");
+    registry.Add<Section>("Section");
+    registry.Add<MainController>("MainController");
     registry.Add<PlaceholderCarousel>("PlaceholderCarousel");
     registry.Add<MyScrollRect>("MyScrollRect");
     registry.Add<EnlargeCentredElement>("EnlargeCentredElement");

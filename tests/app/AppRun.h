@@ -1,0 +1,94 @@
+#pragma once
+
+// Runs the app itself, headless, from a script, and reads what it leaves behind: dumps,
+// screenshots, the preferences folder, the errors it printed.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+struct RunResult {
+    int status { -1 };
+    std::string errors;
+
+    bool EndedWell() const { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+};
+
+// A scratch folder for one test: the script, the preferences, the dumps.
+struct Workspace {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   ("duas-app-" + std::to_string(::getpid()) + "-" +
+                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    Workspace() {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder / "prefs");
+    }
+    ~Workspace() { std::filesystem::remove_all(folder); }
+    Workspace(const Workspace&) = delete;
+    Workspace& operator=(const Workspace&) = delete;
+
+    // A path in the folder, as a script names it.
+    std::string File(const std::string& name) const { return (folder / name).string(); }
+
+    RunResult App(const std::string& script, std::vector<std::string> extra = {}) const {
+        std::ofstream(folder / "script.txt") << script;
+        std::vector<std::string> arguments = { DUAS_APP,   "--headless",
+                                               "--script", (folder / "script.txt").string(),
+                                               "--prefs",  (folder / "prefs").string() };
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        std::vector<char*> argv;
+        for (auto& a : arguments)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        std::string errors = (folder / "stderr.txt").string();
+        posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t pid = 0;
+        RunResult run;
+        if (posix_spawn(&pid, DUAS_APP, &actions, nullptr, argv.data(), environ) == 0)
+            waitpid(pid, &run.status, 0);
+        posix_spawn_file_actions_destroy(&actions);
+        std::ifstream in(errors);
+        run.errors.assign(std::istreambuf_iterator<char>(in), {});
+        return run;
+    }
+
+    nlohmann::json Dump(const std::string& name) const {
+        std::ifstream in(folder / name);
+        return nlohmann::json::parse(in);
+    }
+};
+
+inline const nlohmann::json& NodeAt(const nlohmann::json& dump, const std::string& path) {
+    for (const auto& node : dump["nodes"]) {
+        if (node["path"] == path)
+            return node;
+    }
+    throw std::runtime_error("no node " + path + " in the dump");
+}
+
+// The first component of that class on the node.
+inline const nlohmann::json& ComponentAt(const nlohmann::json& dump, const std::string& path,
+                                         const std::string& className) {
+    for (const auto& component : NodeAt(dump, path)["components"]) {
+        if (component["class"] == className)
+            return component;
+    }
+    throw std::runtime_error(path + " has no " + className);
+}
+
+inline std::string LabelText(const nlohmann::json& dump, const std::string& path) {
+    return ComponentAt(dump, path, "TextLabel")["state"]["text"];
+}
