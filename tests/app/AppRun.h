@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -41,6 +42,12 @@ struct Workspace {
     std::string File(const std::string& name) const { return (folder / name).string(); }
 
     RunResult App(const std::string& script, std::vector<std::string> extra = {}) const {
+        return Finish(Start(script, std::move(extra)));
+    }
+
+    // Starts the app on the script and returns at once with its process id (0 when it could
+    // not start); Finish or Kill ends the run.
+    pid_t Start(const std::string& script, std::vector<std::string> extra = {}) const {
         std::ofstream(folder / "script.txt") << script;
         std::vector<std::string> arguments = { DUAS_APP,   "--headless",
                                                "--script", (folder / "script.txt").string(),
@@ -56,13 +63,27 @@ struct Workspace {
         std::string errors = (folder / "stderr.txt").string();
         posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         pid_t pid = 0;
-        RunResult run;
-        if (posix_spawn(&pid, DUAS_APP, &actions, nullptr, argv.data(), environ) == 0)
-            waitpid(pid, &run.status, 0);
+        if (posix_spawn(&pid, DUAS_APP, &actions, nullptr, argv.data(), environ) != 0)
+            pid = 0;
         posix_spawn_file_actions_destroy(&actions);
-        std::ifstream in(errors);
+        return pid;
+    }
+
+    // Waits for the run to end.
+    RunResult Finish(pid_t pid) const {
+        RunResult run;
+        if (pid > 0)
+            waitpid(pid, &run.status, 0);
+        std::ifstream in(folder / "stderr.txt");
         run.errors.assign(std::istreambuf_iterator<char>(in), {});
         return run;
+    }
+
+    // Ends the run as a phone's system does when it reclaims an app: no pause, no quit.
+    RunResult Kill(pid_t pid) const {
+        if (pid > 0)
+            ::kill(pid, SIGKILL);
+        return Finish(pid);
     }
 
     nlohmann::json Dump(const std::string& name) const {
