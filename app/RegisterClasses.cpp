@@ -1,11 +1,11 @@
 #include "app/RegisterClasses.h"
 
-#include "app/PlaceholderCarousel.h"
 #include "book/Block.h"
 #include "book/HideButton.h"
 #include "book/MainController.h"
 #include "book/Page.h"
 #include "book/Section.h"
+#include "demo/ArrangeOnStart.h"
 #include "demo/EnlargeCentredElement.h"
 #include "demo/JumpToRandomElement.h"
 #include "demo/ShrinkLeftElement.h"
@@ -43,8 +43,8 @@ void RegisterClasses() {
     registry.Add<HideButton>("HideButton");
     registry.Add<Section>("Section");
     registry.Add<MainController>("MainController");
-    registry.Add<PlaceholderCarousel>("PlaceholderCarousel");
     registry.Add<MyScrollRect>("MyScrollRect");
+    registry.Add<ArrangeOnStart>("ArrangeOnStart");
     registry.Add<EnlargeCentredElement>("EnlargeCentredElement");
     registry.Add<ShrinkLeftElement>("ShrinkLeftElement");
     registry.Add<JumpToRandomElement>("JumpToRandomElement");

@@ -8,11 +8,11 @@ namespace engine {
 class SnappingCarousel;
 }
 
-// Starts a carousel over the children of a node, for the platform's placeholder scene,
-// which has no book sections yet to do it.
-class PlaceholderCarousel : public engine::Component {
+// Starts a carousel arranging the children of a node when the scene starts: the
+// demonstration scene has no section to do it, as the book's carousels do.
+class ArrangeOnStart : public engine::Component {
 public:
-    static void Describe(engine::ClassTable<PlaceholderCarousel>& table);
+    static void Describe(engine::ClassTable<ArrangeOnStart>& table);
 
 protected:
     void OnStart() override;

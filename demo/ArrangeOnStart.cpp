@@ -1,0 +1,9 @@
+#include "demo/ArrangeOnStart.h"
+
+#include "platform/ui/SnappingCarousel.h"
+
+void ArrangeOnStart::OnStart() { _carousel->StartAutoArranging(*_pages); }
+
+void ArrangeOnStart::Describe(engine::ClassTable<ArrangeOnStart>& table) {
+    table.Field("carousel", &ArrangeOnStart::_carousel).Field("pages", &ArrangeOnStart::_pages);
+}
