@@ -230,3 +230,27 @@ TEST(BookRun, OnADesktopTheBackKeyLeavesThePageOpen) {
     EXPECT_EQ(OpenChapter(d), 2);
     EXPECT_EQ(ChaptersShown(d), (std::vector<bool> { false, false, true, false }));
 }
+
+// The longest page (text ID 38, the fourth of section 6) scrolled to its end with the player
+// open: its last lines stand above the panel, not under it.
+TEST(BookRun, TheEndOfTheLongestPageClearsTheOpenPlayer) {
+    Workspace w;
+    const std::string page = PagePath(5, 3);
+    RunResult run = w.App(
+        "frames 2\n" + OpenFromStart(5) + ToTheThirdPage + "drag 900 1000 200 1000 8\nwait 1\ntap " + page +
+        "/Scroll/Content/Arabic/Sounds/Play\nwait 1\n" +
+        "drag 540 1500 540 200 10\ndrag 540 1500 540 200 10\nwait 3\ndump " + w.File("end.json") + "\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    nlohmann::json d = w.Dump("end.json");
+    ASSERT_EQ(ComponentAt(d, page, "Page")["fields"]["textsID"], 38);
+    EXPECT_NEAR(
+        ComponentAt(d, page + "/Scroll", "MyScrollRect")["state"]["normalizedPosition"][1].get<double>(), 0,
+        1e-3)
+        << "scrolled to the end";
+    ASSERT_EQ(d["audio"]["playing"], true);
+    // Rectangles run from the screen's top-left corner: y, then height.
+    const nlohmann::json& last = NodeAt(d, page + "/Scroll/Content/Block3")["rect"];
+    const nlohmann::json& panel = NodeAt(d, "/Canvas/Player")["rect"];
+    double lastBottom = last[1].get<double>() + last[3].get<double>();
+    EXPECT_LE(lastBottom + 40, panel[1].get<double>()) << "the last block ends under the player";
+}
