@@ -63,7 +63,10 @@ public:
     // Fraction of the gliding speed kept after one second.
     float DecelerationRate() const { return _decelerationRate; }
     void SetDecelerationRate(float rate) { _decelerationRate = rate; }
-    // Canvas units the content moves per wheel notch.
+    // Canvas units the content moves per wheel notch. By default about three lines of body
+    // text on the reference canvas, as a desktop wheel steps through a document; one unit a
+    // notch would leave a page all but still under the wheel.
+    static constexpr float DefaultScrollSensitivity { 180.0F };
     float ScrollSensitivity() const { return _scrollSensitivity; }
     void SetScrollSensitivity(float units) { _scrollSensitivity = units; }
 
@@ -139,7 +142,7 @@ private:
     float _elasticity { 0.1F };
     bool _inertia { true };
     float _decelerationRate { 0.135F };
-    float _scrollSensitivity { 1.0F };
+    float _scrollSensitivity { DefaultScrollSensitivity };
     Ref<Scrollbar> _horizontalScrollbar;
     Ref<Scrollbar> _verticalScrollbar;
     ScrollbarVisibility _horizontalScrollbarVisibility { ScrollbarVisibility::Permanent };

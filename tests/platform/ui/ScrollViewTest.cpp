@@ -130,6 +130,15 @@ TEST(ScrollView, APressStopsTheGlideAndNoInertiaStopsAtRelease) {
     EXPECT_EQ(s.Bottom(), released);
 }
 
+// A notch moves a view with no sensitivity set by a step a reader sees, in either direction.
+TEST(ScrollView, ANotchOfTheWheelMovesANewViewByAFewLines) {
+    ScrollScene s;
+    s.pointer.Wheel({ 300, 300 }, { 0, 1 });
+    EXPECT_FLOAT_EQ(s.Top(), 500 + 180);
+    s.pointer.Wheel({ 300, 300 }, { 0, -1 });
+    EXPECT_FLOAT_EQ(s.Top(), 500);
+}
+
 TEST(ScrollView, WheelAndNormalizedPosition) {
     ScrollScene s;
     std::vector<Vec2> changes;
