@@ -92,7 +92,7 @@ std::string ReadBounded(int fd, std::uintmax_t expectedSize, std::uintmax_t limi
                         const std::filesystem::path& path) {
     std::string data;
     data.reserve(static_cast<std::size_t>(expectedSize));
-    std::vector<char> chunk(64 * 1024);
+    std::vector<char> chunk(std::size_t { 64 } * 1024);
     for (;;) {
         ssize_t got = ::read(fd, chunk.data(), chunk.size());
         if (got < 0) {

@@ -20,7 +20,7 @@ namespace engine {
 class PreferencesStore {
 public:
     static constexpr std::size_t MaxKeyLength { 64 };
-    static constexpr std::uintmax_t MaxValueBytes { 16 * 1024 * 1024 };
+    static constexpr std::uintmax_t MaxValueBytes { std::uintmax_t { 16 } * 1024 * 1024 };
 
     // Creates the folder when it is missing; throws std::filesystem::filesystem_error when
     // it cannot, or when the path names something other than a folder.

@@ -54,6 +54,7 @@ struct Workspace {
                                                "--prefs",  (folder / "prefs").string() };
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         std::vector<char*> argv;
+        argv.reserve(arguments.size() + 1);
         for (auto& a : arguments)
             argv.push_back(a.data());
         argv.push_back(nullptr);

@@ -15,7 +15,8 @@ const std::string Panel = "/Canvas/Player";
 const std::string Controls = Panel + "/Controls";
 
 // What the dump tells about the player: its panel, its controls and the audio it drives.
-struct PlayerView {
+// The json members' implicit special members are not noexcept; nothing here relies on it.
+struct PlayerView { // NOLINT(bugprone-exception-escape)
     bool panelActive { false };
     double panelX { 0 };
     double panelY { 0 };

@@ -135,8 +135,11 @@ TEST(CatalogueContent, TranscriptionsAreSharedByIngushAndChechenAndMarkLongVowel
         EXPECT_EQ(ingush[id].substr(ingush[id].size() - std::string("»").size()), "»") << id;
         // The Russian row is the same reading with each doubled long vowel written once.
         std::string single = ingush[id];
-        for (const std::string vowel : { "а", "и", "у" })
-            single = ReplaceAll(single, vowel + kAcute + vowel, vowel + kAcute);
+        const std::pair<const char*, const char*> doubled[] = { { "а\u0301а", "а\u0301" },
+                                                                { "и\u0301и", "и\u0301" },
+                                                                { "у\u0301у", "у\u0301" } };
+        for (const auto& [twice, once] : doubled)
+            single = ReplaceAll(single, twice, once);
         EXPECT_EQ(single, russian[id]) << id;
         differing += single != ingush[id];
     }

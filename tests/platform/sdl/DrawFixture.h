@@ -58,7 +58,8 @@ protected:
     }
     // A pixel of the last frame, window coordinates (y down).
     Rgb At(int x, int y) const {
-        auto* row = static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch;
+        auto* row =
+            static_cast<const Uint8*>(pixels->pixels) + static_cast<std::ptrdiff_t>(y) * pixels->pitch;
         Uint32 argb = reinterpret_cast<const Uint32*>(row)[x];
         return { static_cast<int>((argb >> 16) & 0xFF), static_cast<int>((argb >> 8) & 0xFF),
                  static_cast<int>(argb & 0xFF) };

@@ -47,7 +47,8 @@ protected:
 
 TEST_F(FontLabel, ShapedLinesNeverSplitALetterFromItsMark) {
     auto& fonts = screen->Fonts();
-    for (float width = 20; width <= 400; width += 7) {
+    for (int step = 20; step <= 400; step += 7) {
+        auto width = static_cast<float>(step);
         engine::TextLayout layout =
             engine::TextLayout::Break(Transcription, width, fonts, engine::FontStyle::Regular, 24);
         for (const auto& line : layout.lines) {
@@ -94,8 +95,8 @@ TEST_F(FontLabel, AlignsLinesInTheRectangle) {
     label.SetAlignment(TextLabel::Alignment::MiddleCenter);
     Frame();
     Box centre = InkBox();
-    EXPECT_NEAR((centre.left + centre.right) / 2, 200, 4);
-    EXPECT_NEAR((centre.top + centre.bottom) / 2, 200, 12);
+    EXPECT_NEAR((centre.left + centre.right) / 2.0, 200, 4);
+    EXPECT_NEAR((centre.top + centre.bottom) / 2.0, 200, 12);
 }
 
 TEST_F(FontLabel, MaskClippingCanBeSwitchedOff) {

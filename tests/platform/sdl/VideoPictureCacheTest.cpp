@@ -70,7 +70,8 @@ TEST_F(VideoPictureCache, ScreenshotIsAPngOfTheWindow) {
     ASSERT_NE(read, nullptr);
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0);
     auto pixel = [&](int x, int y) {
-        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch)[x] &
+        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
+                                               static_cast<std::ptrdiff_t>(y) * argb->pitch)[x] &
                0xFFFFFF;
     };
     EXPECT_EQ(pixel(50, Size - 50), 0xFFFFFFU);

@@ -78,7 +78,8 @@ TEST(TextLayout, NeverSplitsALetterFromItsMarks) {
 
     // And over a long transcription at every width.
     const std::string text = "Бисмилла\u0301хI ар-рахьма\u0301ни ар-рахьи\u0301м у\u030Aк\u030Cа\u0301";
-    for (float width = 10; width <= 200; width += 10) {
+    for (int step = 10; step <= 200; step += 10) {
+        auto width = static_cast<float>(step);
         for (const auto& line : Lines(text, width))
             EXPECT_FALSE(StartsWithMark(line)) << "line '" << line << "' at width " << width;
     }
