@@ -83,7 +83,12 @@ void MainController::OnFrame() {
         GetScene().Quit();
         return;
     }
+    // Stepping back from the pages leaves them as their to-menu buttons do, closing the
+    // player: it has no close control of its own on the menu and the start screen.
+    bool fromPages = _chapterIsOpenNowID == 2 || _chapterIsOpenNowID == 3;
     OpenChapter(PreviousChapter(), true);
+    if (fromPages)
+        ThePlayer(GetScene()).CloseTurntable();
 }
 
 int MainController::PreviousChapter() const {

@@ -156,3 +156,17 @@ TEST_F(MainControllerTest, QuestionsButtonLeavesTheRecitationPlayingWhileAPageCl
     EXPECT_FALSE(book.audio.IsPlaying());
     EXPECT_TRUE(book.Player().HideTurntable());
 }
+
+TEST_F(MainControllerTest, BackKeyFromThePagesClosesThePlayerAsTheirToMenuButtonsDo) {
+    struct Case {
+        int opened;
+        bool closes;
+    } cases[] = { { 2, true }, { 3, true }, { 1, false } };
+    for (const Case& c : cases) {
+        book.Controller().OpenChapter(c.opened, true);
+        book.Player().PlayClip(3);
+        Press({ KeyCode::Escape });
+        EXPECT_EQ(book.audio.IsPlaying(), !c.closes) << "back from " << c.opened;
+        EXPECT_EQ(book.Player().HideTurntable(), c.closes) << "back from " << c.opened;
+    }
+}
