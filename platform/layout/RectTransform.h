@@ -28,12 +28,14 @@ public:
     void SetPivot(Vec2 v) { _pivot = v; }
     Vec2 AnchoredPosition() const { return _anchoredPosition; }
     void SetAnchoredPosition(Vec2 v) { _anchoredPosition = v; }
+    // The size relative to the anchors: on a stretching axis, what is added to the parent's share.
     Vec2 SizeDelta() const { return _sizeDelta; }
+    // Sets the size relative to the anchors; on a stretching axis 0 fills the anchored share.
     void SetSizeDelta(Vec2 v) { _sizeDelta = v; }
 
-    // The rectangle's actual width and height (stretching taken into account).
+    // The rectangle's absolute width and height (stretching taken into account).
     Vec2 Size() const;
-    // Makes Size() equal `size` under the current anchors.
+    // Sets the absolute size under the current anchors: on a stretching axis, 1 means one unit wide.
     void SetSize(Vec2 size);
 
     Vec3 LocalPosition() const;
