@@ -6,9 +6,14 @@
 namespace engine {
 
 void SilentAudioPlayer::SetClip(std::shared_ptr<AudioClip> clip) {
-    _clip = std::move(clip);
+    _clip.reset();
     _playing = false;
     _position = 0;
+    // A clip that does not decode is refused here, as the SDL player refuses one it cannot
+    // open, rather than failing on every frame that would advance it.
+    if (clip)
+        clip->Length();
+    _clip = std::move(clip);
 }
 
 void SilentAudioPlayer::Play() {

@@ -30,8 +30,11 @@ std::shared_ptr<void> AssetLibrary::Load(std::type_index type, const std::string
     if (!std::filesystem::exists(file))
         throw SceneError("asset '" + contentPath + "' not found (looked at " + file.string() + ")");
     std::shared_ptr<void> asset = loader->second(file);
+    // A loader that leaves an asset out returns nothing; that is kept too, so the file is
+    // neither read nor reported again.
     _loaded[key] = asset;
-    _paths[asset.get()] = contentPath;
+    if (asset)
+        _paths[asset.get()] = contentPath;
     return asset;
 }
 

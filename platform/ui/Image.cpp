@@ -1,6 +1,10 @@
 #include "platform/ui/Image.h"
 
 #include "platform/scene/AssetLibrary.h"
+#include "platform/scene/Log.h"
+
+#include <stdexcept>
+#include <string>
 
 namespace engine {
 
@@ -16,8 +20,16 @@ void Image::Describe(ClassTable<Image>& table) {
 }
 
 void RegisterPictureLoader(AssetLibrary& assets) {
-    assets.SetLoader<Picture>(
-        [](const std::filesystem::path& file) { return std::make_shared<Picture>(file); });
+    // A picture that does not read is left out, once, and the scene goes on without it:
+    // the slot that names it stays empty, as an absent picture does.
+    assets.SetLoader<Picture>([](const std::filesystem::path& file) -> std::shared_ptr<Picture> {
+        try {
+            return std::make_shared<Picture>(file);
+        } catch (const std::runtime_error& error) {
+            LogError(std::string(error.what()) + "; the picture is left out");
+            return nullptr;
+        }
+    });
 }
 
 } // namespace engine

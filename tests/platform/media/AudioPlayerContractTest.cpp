@@ -9,9 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <thread>
+#include <unistd.h>
 
 using engine::AudioClip;
 using engine::AudioPlayer;
@@ -254,4 +257,19 @@ TYPED_TEST(AudioPlayerContract, NewClipStopsPlaybackAndKeepsTheLoopFlag) {
     EXPECT_NEAR(player.Position(), 1.2, this->Tolerance);
     player.Play();
     ASSERT_TRUE(this->RunUntilWrapped());
+}
+
+// A clip that does not decode is refused when it is set, and the player is left without one:
+// nothing plays and nothing fails later on every frame.
+TYPED_TEST(AudioPlayerContract, ClipThatDoesNotDecodeIsRefusedWhenSet) {
+    AudioPlayer& player = this->_player;
+    std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("duas-broken-clip-" + std::to_string(::getpid()) + ".ogg");
+    std::ofstream(file) << "not an Ogg file";
+    EXPECT_THROW(player.SetClip(std::make_shared<AudioClip>(file)), std::runtime_error);
+    std::filesystem::remove(file);
+    EXPECT_EQ(player.Clip(), nullptr);
+    player.Play();
+    EXPECT_FALSE(player.IsPlaying());
+    this->RunFor(0.1, [&] { ASSERT_EQ(player.Position(), 0.0); });
 }

@@ -2,6 +2,7 @@
 #include "platform/media/Picture.h"
 #include "platform/scene/AssetLibrary.h"
 #include "platform/scene/ClassRegistry.h"
+#include "platform/scene/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneLoader.h"
 
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -82,6 +84,30 @@ TEST_F(PictureFiles, ImageTakesItsPictureFromTheDescription) {
     EXPECT_EQ(image.TextureHeight(), 90);
     EXPECT_EQ(image.FillAmount(), 1);
     EXPECT_EQ(image.GetColor(), engine::Color::FromBytes(211, 164, 102));
+}
+
+// A picture file that does not read leaves its image without a picture, said once however
+// many images name it; the scene loads.
+TEST_F(PictureFiles, PictureThatDoesNotReadIsLeftOutAndReportedOnce) {
+    engine::ClassRegistry::Instance().Add<engine::Graphic>("Graphic");
+    engine::ClassRegistry::Instance().Add<engine::Image>("Image");
+    Write("broken.png", "not a PNG file");
+    std::vector<std::string> said;
+    engine::SetLogSink([&said](std::string_view line) { said.emplace_back(line); });
+    engine::Scene scene;
+    engine::AssetLibrary assets(folder);
+    engine::RegisterPictureLoader(assets);
+    scene.SetAssets(&assets);
+    engine::SceneLoader::Load(scene, engine::Json::parse(R"({ "nodes": [
+        { "name": "A", "components": [ { "class": "Image", "picture": "broken.png" } ] },
+        { "name": "B", "components": [ { "class": "Image", "picture": "broken.png" } ] } ] })"),
+                              "test.json");
+    engine::SetLogSink(nullptr);
+    EXPECT_EQ(scene.Root().Find("A")->GetComponent<engine::Image>()->Picture(), nullptr);
+    EXPECT_EQ(scene.Root().Find("B")->GetComponent<engine::Image>()->Picture(), nullptr);
+    ASSERT_EQ(said.size(), 1U);
+    EXPECT_NE(said[0].find("broken.png"), std::string::npos) << said[0];
+    EXPECT_EQ(assets.PathOf(nullptr), "");
 }
 
 TEST(Image, FillAmountStaysWithinZeroAndOne) {
