@@ -30,11 +30,40 @@ float AlignmentShare(int index) { return static_cast<float>(index) * 0.5F; }
 } // namespace
 
 void SdlSceneDrawer::Draw(Node& root, const CanvasScaler& scaler) {
+    Prepare(root, scaler);
+    DrawPrepared();
+}
+
+void SdlSceneDrawer::Prepare(Node& root, const CanvasScaler& scaler) {
     _scaler = &scaler;
     _stats = {};
+    _items.clear();
     _screen = { 0, 0, scaler.CanvasSize().x, scaler.CanvasSize().y };
+    SDL_GetRendererOutputSize(_renderer, &_windowWidth, &_windowHeight);
     if (root.ActiveInScene())
-        DrawNode(root, _screen);
+        Gather(root, _screen);
+    _cover = 0;
+    _covers = false;
+    for (std::size_t i = _items.size(); i-- > 0;) {
+        if (Covers(_items[i])) {
+            _cover = i;
+            _covers = true;
+            break;
+        }
+    }
+    _stats.covered = static_cast<int>(_cover);
+}
+
+void SdlSceneDrawer::DrawPrepared() {
+    for (std::size_t i = _cover; i < _items.size(); ++i) {
+        const Item& item = _items[i];
+        if (auto* image = dynamic_cast<const Image*>(item.graphic))
+            DrawImage(*image, item.rect, item.clip);
+        else
+            DrawLabel(static_cast<const TextLabel&>(*item.graphic), item.rect, item.clip);
+        ++_stats.drawn;
+    }
+    _items.clear();
     SDL_RenderSetClipRect(_renderer, nullptr);
 }
 
@@ -43,7 +72,7 @@ void SdlSceneDrawer::EndFrame() {
     _labels.EndFrame();
 }
 
-void SdlSceneDrawer::DrawNode(Node& node, const Rect& maskClip) {
+void SdlSceneDrawer::Gather(Node& node, const Rect& maskClip) {
     Rect rect = node.Rect().CanvasRect();
     const Mask* mask = EnabledMask(node);
     for (int i = 0; i < node.ComponentCount(); ++i) {
@@ -55,13 +84,8 @@ void SdlSceneDrawer::DrawNode(Node& node, const Rect& maskClip) {
             ++_stats.culled;
             continue;
         }
-        if (auto* image = dynamic_cast<const Image*>(graphic))
-            DrawImage(*image, rect, clip);
-        else if (auto* label = dynamic_cast<const TextLabel*>(graphic))
-            DrawLabel(*label, rect, clip);
-        else
-            continue;
-        ++_stats.drawn;
+        if (dynamic_cast<const Image*>(graphic) || dynamic_cast<const TextLabel*>(graphic))
+            _items.push_back({ graphic, rect, clip });
     }
     Rect childClip = mask ? maskClip.Intersect(rect) : maskClip;
     if (mask && IsEmpty(childClip)) {
@@ -71,8 +95,26 @@ void SdlSceneDrawer::DrawNode(Node& node, const Rect& maskClip) {
     for (int i = 0; i < node.ChildCount(); ++i) {
         Node& child = node.Child(i);
         if (child.ActiveSelf())
-            DrawNode(child, childClip);
+            Gather(child, childClip);
     }
+}
+
+bool SdlSceneDrawer::Covers(const Item& item) const {
+    auto* image = dynamic_cast<const Image*>(item.graphic);
+    if (!image || image->Picture() || image->FillAmount() < 1 || ToSdlColor(image->GetColor()).a != 255 ||
+        image->Owner().Rect().Rotation().AngleZ() != 0)
+        return false;
+    // The pixels SDL fills: the clip as SetClip rounds it, the rectangle as the renderer
+    // truncates it.
+    Rect c = _scaler->CanvasToWindow(item.clip);
+    if (std::lround(c.x) > 0 || std::lround(c.y) > 0 || std::lround(c.x + c.width) < _windowWidth ||
+        std::lround(c.y + c.height) < _windowHeight)
+        return false;
+    Rect w = _scaler->CanvasToWindow(item.rect);
+    int left = static_cast<int>(w.x);
+    int top = static_cast<int>(w.y);
+    return left <= 0 && top <= 0 && left + static_cast<int>(w.width) >= _windowWidth &&
+           top + static_cast<int>(w.height) >= _windowHeight;
 }
 
 void SdlSceneDrawer::SetClip(const Rect& canvasClip) {
@@ -108,7 +150,13 @@ void SdlSceneDrawer::DrawImage(const Image& image, const Rect& canvasRect, const
 
     if (!picture) {
         SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+        // At full alpha blending changes nothing, and the software renderer fills far faster
+        // without it.
+        if (color.a == 255)
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
         SDL_RenderFillRectF(_renderer, &dst);
+        if (color.a == 255)
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
         return;
     }
     SDL_Texture* texture = _pictures.Texture(*picture);

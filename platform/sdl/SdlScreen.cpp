@@ -23,8 +23,11 @@ void SdlScreen::Layout(Scene& scene) {
 
 void SdlScreen::Draw(Scene& scene) {
     ++_drawCount;
-    _video.Clear(Background);
-    _drawer.Draw(scene.Root(), _scaler);
+    _drawer.Prepare(scene.Root(), _scaler);
+    // An opaque fill over the whole screen paints every pixel the background would.
+    if (!_drawer.CoversScreen())
+        _video.Clear(Background);
+    _drawer.DrawPrepared();
     if (_screenshot) {
         std::filesystem::path file = std::move(*_screenshot);
         _screenshot.reset();
