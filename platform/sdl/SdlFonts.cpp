@@ -17,12 +17,14 @@ SdlFonts::SdlFonts(const std::filesystem::path& fontsFolder)
 }
 
 SdlFonts::~SdlFonts() {
-    for (auto& [key, font] : _fonts)
-        TTF_CloseFont(font);
+    for (auto& [key, entry] : _fonts)
+        TTF_CloseFont(entry.font);
     TTF_Quit();
 }
 
-TTF_Font* SdlFonts::Font(FontStyle style, int size) {
+TTF_Font* SdlFonts::Font(FontStyle style, int size) { return EntryFor(style, size).font; }
+
+SdlFonts::Entry& SdlFonts::EntryFor(FontStyle style, int size) {
     auto key = std::pair { style, size };
     if (auto found = _fonts.find(key); found != _fonts.end())
         return found->second;
@@ -37,19 +39,28 @@ TTF_Font* SdlFonts::Font(FontStyle style, int size) {
         throw std::runtime_error("font " + file.string() +
                                  " cannot be shaped (SDL_ttf without HarfBuzz?): " + error);
     }
-    _fonts.emplace(key, font);
-    return font;
+    Entry& entry = _fonts[key];
+    entry.font = font;
+    return entry;
 }
 
 int SdlFonts::LineSkip(FontStyle style, int size) { return TTF_FontLineSkip(Font(style, size)); }
 
 int SdlFonts::TextWidth(FontStyle style, int size, std::string_view text) {
-    TTF_Font* font = Font(style, size);
+    Entry& entry = EntryFor(style, size);
+    if (auto found = entry.widths.find(text); found != entry.widths.end()) {
+        ++_remembered;
+        return found->second;
+    }
     _buffer.assign(text);
     int width = 0;
     int height = 0;
-    if (TTF_SizeUTF8(font, _buffer.c_str(), &width, &height) != 0)
-        return 0;
+    if (TTF_SizeUTF8(entry.font, _buffer.c_str(), &width, &height) != 0)
+        width = 0;
+    ++_shaped;
+    if (entry.widths.size() >= MaxRememberedWidths)
+        entry.widths.clear();
+    entry.widths.emplace(_buffer, width);
     return width;
 }
 

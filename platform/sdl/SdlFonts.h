@@ -2,9 +2,13 @@
 
 #include "platform/ui/FontMeasure.h"
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 typedef struct _TTF_Font TTF_Font;
@@ -14,6 +18,11 @@ namespace engine {
 // The label fonts from <content>/fonts, one open font per style and pixel size. Each font
 // is set to the Cyrillic script and left-to-right direction: SDL2_ttf hands both to
 // HarfBuzz, which then places the combining acute, ring and caron over their letters.
+//
+// Widths are remembered per font and text: line breaking measures the same line starts
+// again for every label of the same text (the pages and their saved copies) and for every
+// width a label is laid out at, and shaping is most of what a layout costs. A remembered
+// width is the one the font measured, so layouts are the same with or without it.
 class SdlFonts final : public FontMeasure {
 public:
     // Throws std::runtime_error when a font file is missing or cannot be opened.
@@ -27,10 +36,29 @@ public:
     int LineSkip(FontStyle style, int size) override;
     int TextWidth(FontStyle style, int size, std::string_view text) override;
 
+    // How many widths were shaped, and how many came from memory.
+    std::size_t ShapedCount() const { return _shaped; }
+    std::size_t RememberedCount() const { return _remembered; }
+    // Widths kept per font before its memory starts again.
+    static constexpr std::size_t MaxRememberedWidths { 1 << 16 };
+
 private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view> {}(text); }
+    };
+    struct Entry {
+        TTF_Font* font { nullptr };
+        std::unordered_map<std::string, int, Hash, std::equal_to<>> widths;
+    };
+
+    Entry& EntryFor(FontStyle style, int size);
+
     std::filesystem::path _regular;
     std::filesystem::path _bold;
-    std::map<std::pair<FontStyle, int>, TTF_Font*> _fonts;
+    std::map<std::pair<FontStyle, int>, Entry> _fonts;
+    std::size_t _shaped { 0 };
+    std::size_t _remembered { 0 };
     // TTF_SizeUTF8 takes a terminated string; one buffer serves every measurement.
     std::string _buffer;
 };

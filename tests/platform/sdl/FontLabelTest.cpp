@@ -132,3 +132,35 @@ TEST_F(FontLabel, RasterisesOnlyWhenDrawnAndChanged) {
 }
 
 } // namespace
+
+// A width measured before comes from memory and is the width the font shapes; another size,
+// style or text is shaped anew.
+TEST_F(FontLabel, RemembersEachMeasuredWidthPerFont) {
+    auto& fonts = screen->Fonts();
+    const std::string text = "«Раббир-х̊амһума́а кама́а»";
+    auto shaped = [&](engine::FontStyle style, int size) {
+        int width = 0;
+        int height = 0;
+        TTF_SizeUTF8(fonts.Font(style, size), text.c_str(), &width, &height);
+        return width;
+    };
+    struct Case {
+        engine::FontStyle style;
+        int size;
+    };
+    for (Case c : { Case { engine::FontStyle::Regular, 30 }, Case { engine::FontStyle::Regular, 31 },
+                    Case { engine::FontStyle::Bold, 30 } }) {
+        std::size_t before = fonts.ShapedCount();
+        int first = fonts.TextWidth(c.style, c.size, text);
+        EXPECT_EQ(fonts.ShapedCount(), before + 1);
+        std::size_t remembered = fonts.RememberedCount();
+        EXPECT_EQ(fonts.TextWidth(c.style, c.size, text), first);
+        EXPECT_EQ(fonts.RememberedCount(), remembered + 1);
+        EXPECT_EQ(fonts.ShapedCount(), before + 1);
+        EXPECT_EQ(first, shaped(c.style, c.size));
+    }
+    // A prefix is a text of its own.
+    std::size_t before = fonts.ShapedCount();
+    fonts.TextWidth(engine::FontStyle::Regular, 30, std::string_view(text).substr(0, 10));
+    EXPECT_EQ(fonts.ShapedCount(), before + 1);
+}
