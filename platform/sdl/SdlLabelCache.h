@@ -20,7 +20,8 @@ class TextLabel;
 // lines take more than the budget.
 class SdlLabelCache {
 public:
-    static constexpr std::size_t DefaultBudget { std::size_t { 48 } << 20 };
+    // About three pages of lines at the reference size: the page shown and its neighbours.
+    static constexpr std::size_t DefaultBudget { std::size_t { 8 } << 20 };
 
     struct LineTexture {
         SDL_Texture* texture { nullptr };

@@ -17,8 +17,9 @@ class Picture;
 // by what is on screen, never by what is off it.
 class SdlPictureCache {
 public:
-    // Bytes of decoded pixels (4 per pixel) kept for pictures off screen.
-    static constexpr std::size_t DefaultBudget { std::size_t { 160 } << 20 };
+    // Bytes of decoded pixels (4 per pixel) kept for pictures off screen: about a dozen of
+    // the book's Arabic pictures, the pages beside the one shown and a few more.
+    static constexpr std::size_t DefaultBudget { std::size_t { 8 } << 20 };
 
     explicit SdlPictureCache(SDL_Renderer* renderer, std::size_t budgetBytes = DefaultBudget)
         : _renderer(renderer), _budget(budgetBytes) {}
