@@ -48,7 +48,9 @@ App::~App() {
     _scene.Root().SetActive(false);
 }
 
-int App::Run() {
+int App::Run() { return Run({}); }
+
+int App::Run(const std::function<void(const Session&)>& drive) {
     RegisterClasses();
     RegisterDumpStates();
     // A broken catalogue stops the app here, before anything is shown.
@@ -56,12 +58,16 @@ int App::Run() {
     Translator::Texts();
     StartPlatform();
     BuildScene();
-    if (_options.script)
+    if (drive) {
+        engine::ScriptDriver::Hooks hooks = DriverHooks();
+        drive(Session { _scene, hooks, *_preferences });
+    } else if (_options.script) {
         RunScript();
-    else if (_options.headless)
+    } else if (_options.headless) {
         RunFrame();
-    else
+    } else {
         RunInteractive();
+    }
     if (_options.screenshot)
         Screenshot(*_options.screenshot);
     _scene.BroadcastQuit();
@@ -177,7 +183,11 @@ void App::RunScript() {
     }
     std::istream& in = name == "-" ? std::cin : file;
     std::vector<engine::ScriptCommand> commands = engine::ParseScript(in, name);
+    engine::ScriptDriver driver(_scene, DriverHooks(), std::cout);
+    driver.Run(commands, name);
+}
 
+engine::ScriptDriver::Hooks App::DriverHooks() {
     engine::ScriptDriver::Hooks hooks;
     hooks.runFrame = [this] { RunFrame(); };
     hooks.runDrawnFrame = [this] { RunDrawnFrame(); };
@@ -188,6 +198,5 @@ void App::RunScript() {
     hooks.pause = [this](bool paused) { Pause(paused); };
     hooks.screenshot = [this](const std::filesystem::path& png) { Screenshot(png); };
     hooks.dump = [this] { return Dump(); };
-    engine::ScriptDriver driver(_scene, hooks, std::cout);
-    driver.Run(commands, name);
+    return hooks;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "app/AppOptions.h"
+#include "platform/headless/ScriptDriver.h"
 #include "platform/scene/AssetLibrary.h"
 #include "platform/scene/Json.h"
 #include "platform/scene/Scene.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -31,6 +33,17 @@ public:
 
     int Run();
 
+    // What a driver inside the process gets: the scene, the hooks that a script's commands
+    // go through (frames, pointer, wheel, pause, drawing), and the preferences store.
+    struct Session {
+        engine::Scene& scene;
+        const engine::ScriptDriver::Hooks& hooks;
+        engine::PreferencesStore& preferences;
+    };
+    // As Run, with `drive` in place of the script: it gets the built scene and drives it
+    // until it returns; the quit notification follows. For headless runs.
+    int Run(const std::function<void(const Session&)>& drive);
+
 private:
     void StartPlatform();
     void BuildScene();
@@ -38,6 +51,7 @@ private:
     // A frame that draws even in a headless run.
     void RunDrawnFrame();
     void RunScript();
+    engine::ScriptDriver::Hooks DriverHooks();
     void RunInteractive();
     void Pause(bool paused);
     // Draws the scene as it stands and saves the picture, without running a frame.

@@ -57,6 +57,11 @@ public:
     Languages EffectiveLanguage() const;
 
     bool TextSaved() const { return _textSaved; }
+    // The save button and its two pictures (0 not saved, 1 saved), as the scene gave them.
+    engine::Button* SaveTextButton() const { return _saveTextButton.Get(); }
+    const std::vector<std::shared_ptr<engine::Picture>>& SaveButtonSprites() const {
+        return _saveButtonSprites;
+    }
     bool HeaderChanged() const { return _headerChanged; }
     const std::vector<engine::Ref<Block>>& Blocks() const { return _blocks; }
     const std::vector<engine::Ref<HideButton>>& HideButtons() const { return _hideButtons; }

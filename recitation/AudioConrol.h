@@ -44,6 +44,8 @@ public:
     bool HideTurntable() const { return _hideTurntable; }
     bool UnhideTurntable() const { return _unhideTurntable; }
     float ClipLength() const { return _clipLength; }
+    // The panel that slides between HiddenPosition and ShownPosition.
+    engine::Node* TurntablePanel() const { return _turntablePanel.Get(); }
 
     static void Describe(engine::ClassTable<AudioConrol>& table);
 
