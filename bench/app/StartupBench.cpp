@@ -52,6 +52,7 @@ int RunApp(const std::filesystem::path& script, const std::filesystem::path& pre
     std::vector<std::string> arguments = { DUAS_APP,        "--headless", "--script",
                                            script.string(), "--prefs",    prefs.string() };
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (auto& a : arguments)
         argv.push_back(a.data());
     argv.push_back(nullptr);
