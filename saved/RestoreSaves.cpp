@@ -7,6 +7,7 @@
 #include "platform/storage/PreferencesStore.h"
 #include "texts/TextCatalogue.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <optional>
@@ -37,8 +38,13 @@ std::vector<Entry> ValidEntries(const MainController::Save& record,
         if (problem.empty())
             problem = "entry " + std::to_string(i) + " " + why;
     };
+    // Entries from the longest list's length on lie past the end of every list: the first
+    // of them is named, and a count of billions costs no more than the lists are long.
+    std::size_t longest = std::max({ record.SectionsID().size(), record.PageID().size(),
+                                     record.TextID().size(), record.LanguageID().size() });
+    int listed = static_cast<int>(std::min(static_cast<std::size_t>(amount), longest));
     std::set<int> texts;
-    for (int i = 0; i < amount; ++i) {
+    for (int i = 0; i < listed; ++i) {
         auto at = static_cast<std::size_t>(i);
         if (at >= record.SectionsID().size() || at >= record.PageID().size() ||
             at >= record.TextID().size() || at >= record.LanguageID().size()) {
@@ -78,6 +84,8 @@ std::vector<Entry> ValidEntries(const MainController::Save& record,
         }
         valid.push_back(entry);
     }
+    if (listed < amount)
+        skip(listed, "lies past the end of a list");
     return valid;
 }
 

@@ -219,3 +219,17 @@ TEST_F(SaveRecordTest, BrokenEntriesAreSkippedAndTheTextKeptAside) {
         book.Stop();
     }
 }
+
+// The count is read as far as the lists go: entries past all of them are skipped as one.
+TEST_F(SaveRecordTest, ACountOfBillionsRestoresWhatTheListsHoldAndNamesTheFirstEntryPastThem) {
+    std::string stored = R"({"_amountOfSavedPages":2147483647,"_sectionsID":[0,1],"_pageID":[2,0],)"
+                         R"("_textID":[2,3],"_languageID":[0,2]})";
+    StartWith(stored);
+    EXPECT_EQ(CopyTexts(), (std::vector<int> { 2, 3 }));
+    EXPECT_EQ(SetAside(), (std::vector<std::string> { stored }));
+    ASSERT_EQ(log.size(), 1U);
+    EXPECT_THAT(log[0], HasSubstr("(entry 2 lies past the end of a list)"));
+    book.scene->BroadcastPause(true);
+    EXPECT_EQ(Stored(), R"({"_amountOfSavedPages":2,"_sectionsID":[0,1],"_pageID":[2,0],"_textID":[2,3],)"
+                        R"("_languageID":[0,2]})");
+}
