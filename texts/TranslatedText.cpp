@@ -30,11 +30,19 @@ void TranslatedText::OnStart() { UpdateTexts(); }
 
 void TranslatedText::Render(Languages current, const TextCatalogue& texts) {
     engine::TextLabel& label = _text.Require();
+    Languages effective = _savedLanguage == Languages::Null ? current : _savedLanguage;
+    // Every pass visits the whole registry; an element whose inputs and label are as its
+    // last render left them is passed over without comparing its text again.
+    const Rendered& last = _rendered;
+    if (last.label == &label && last.revision == label.Revision() && last.id == _textID &&
+        last.type == _type && last.effective == effective &&
+        (_type != BlockType::Russian || last.current == current))
+        return;
     if (_type == BlockType::Russian)
         label.SetFontSize(current == Languages::Russian ? RussianFontSize : TranslationFontSize);
     const TextTable& table = texts.Table(static_cast<int>(_type));
-    Languages effective = _savedLanguage == Languages::Null ? current : _savedLanguage;
     label.SetText(table.At(static_cast<int>(effective), _textID));
+    _rendered = { &label, label.Revision(), _textID, _type, effective, current };
 }
 
 void TranslatedText::Describe(engine::ClassTable<TranslatedText>& table) {

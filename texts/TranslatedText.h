@@ -41,4 +41,16 @@ private:
     BlockType _type { BlockType::Button };
     engine::Ref<engine::TextLabel> _text;
     Languages _savedLanguage { Languages::Null };
+
+    // What the last completed render wrote, and the label's revision right after it: while
+    // all of it stands, a render would write the same text and size again, so it returns.
+    struct Rendered {
+        const engine::TextLabel* label { nullptr };
+        unsigned revision { 0 };
+        int id { 0 };
+        BlockType type { BlockType::Button };
+        Languages effective { Languages::Null };
+        Languages current { Languages::Null };
+    };
+    Rendered _rendered;
 };

@@ -194,3 +194,53 @@ TEST_F(TranslatorTest, ElementWithoutALabelIsReportedAndLeftOutOfThePass) {
     other.SwitchLanguage(2);
     EXPECT_EQ(other.Text(), Cell(Button, Languages::Russian, 2));
 }
+
+TEST_F(TranslatorTest, APassRestoresWhatWasWrittenOverALabelSinceTheLastOne) {
+    auto& russian = Add("Russian", "Russian", 2);
+    auto& button = Add("Button", "Button", 3);
+    auto& label = *russian.TextBox();
+
+    // Each case writes over the labels after they were rendered, then repeats the last
+    // language: nothing the elements read has changed, only their labels.
+    struct Case {
+        const char* name;
+        void (*write)(TextLabel& russian, TextLabel& button);
+    };
+    const Case cases[] = {
+        { "text", [](TextLabel& r, TextLabel& b) { r.SetText("typed"), b.SetText("typed"); } },
+        { "font size", [](TextLabel& r, TextLabel& b) { r.SetFontSize(10), b.SetFontSize(11); } },
+        { "text, then back",
+          [](TextLabel& r, TextLabel&) {
+              std::string shown = r.Text();
+              r.SetText("typed");
+              r.SetText(shown);
+          } },
+    };
+    for (int language : { 2, 0 }) {
+        for (const Case& c : cases) {
+            russian.SwitchLanguage(language);
+            c.write(label, *button.TextBox());
+            russian.SwitchLanguage(language);
+            auto current = static_cast<Languages>(language);
+            EXPECT_EQ(russian.Text(), Cell(RussianTable, current, 2)) << c.name;
+            EXPECT_EQ(label.FontSize(), language == 2 ? 56.0F : 42.0F) << c.name;
+            EXPECT_EQ(button.Text(), Cell(Button, current, 3)) << c.name;
+        }
+    }
+}
+
+TEST_F(TranslatorTest, APassThatChangesNothingLeavesTheLabelsUntouched) {
+    auto& text = Add("Text", "Transcription", 4);
+    auto& russian = Add("Russian", "Russian", 4);
+    text.SwitchLanguage(1);
+    unsigned textRevision = text.TextBox()->Revision();
+    unsigned russianRevision = russian.TextBox()->Revision();
+    text.SwitchLanguage(1);
+    russian.SetID(4);
+    EXPECT_EQ(text.TextBox()->Revision(), textRevision);
+    EXPECT_EQ(russian.TextBox()->Revision(), russianRevision);
+    russian.SetSavedLanguage(Languages::Russian);
+    russian.SetID(4);
+    EXPECT_EQ(russian.Text(), Cell(RussianTable, Languages::Russian, 4));
+    EXPECT_EQ(russian.TextBox()->FontSize(), 42.0F) << "the size follows the current language, Chechen";
+}
