@@ -3,6 +3,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Ref.h"
 
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -61,6 +62,9 @@ private:
     bool _started { false };
     bool _startQueued { false };
     bool _registered { false };
+    // Where the scene keeps this component in its list of all and in its class's list.
+    std::size_t _sceneSlot { 0 };
+    std::size_t _classSlot { 0 };
 };
 
 } // namespace engine

@@ -19,18 +19,22 @@ void Scene::Register(Component& component) {
     if (component._registered)
         return;
     component._registered = true;
+    ++_registeredCount;
+    component._sceneSlot = _components.size();
     _components.push_back(&component);
-    _byClass[typeid(component)].push_back(&component);
+    std::vector<Component*>& list = _byClass[typeid(component)];
+    component._classSlot = list.size();
+    list.push_back(&component);
 }
 
 void Scene::Unregister(Component& component) {
     if (!component._registered)
         return;
     component._registered = false;
-    std::erase(_components, &component);
-    auto found = _byClass.find(typeid(component));
-    if (found != _byClass.end())
-        std::erase(found->second, &component);
+    --_registeredCount;
+    _components[component._sceneSlot] = nullptr;
+    _byClass.find(typeid(component))->second[component._classSlot] = nullptr;
+    _needsCompaction = true;
 }
 
 template <class Step> void Scene::RunStep(Component& component, Step&& step, const char* name) {
@@ -154,7 +158,10 @@ const Template* Scene::FindTemplate(std::string_view name) const {
 
 void Scene::RunFixedSteps() {
     for (std::size_t i = 0; i < _components.size(); ++i) {
-        Component& component = *_components[i];
+        Component* slot = _components[i];
+        if (!slot)
+            continue;
+        Component& component = *slot;
         if (component._enabled && component._started && component.Alive())
             RunStep(
                 component, [&] { component.OnFixedStep(); }, "OnFixedStep");
@@ -179,7 +186,10 @@ void Scene::RunStartSteps() {
 
 void Scene::RunFrameSteps() {
     for (std::size_t i = 0; i < _components.size(); ++i) {
-        Component& component = *_components[i];
+        Component* slot = _components[i];
+        if (!slot)
+            continue;
+        Component& component = *slot;
         if (component._enabled && component._started && component.Alive())
             RunStep(
                 component, [&] { component.OnFrame(); }, "OnFrame");
@@ -188,7 +198,10 @@ void Scene::RunFrameSteps() {
 
 void Scene::BroadcastPause(bool paused) {
     for (std::size_t i = 0; i < _components.size(); ++i) {
-        Component& component = *_components[i];
+        Component* slot = _components[i];
+        if (!slot)
+            continue;
+        Component& component = *slot;
         if (component._enabled && component.Alive())
             RunStep(
                 component, [&] { component.OnAppPause(paused); }, "OnAppPause");
@@ -197,7 +210,10 @@ void Scene::BroadcastPause(bool paused) {
 
 void Scene::BroadcastQuit() {
     for (std::size_t i = 0; i < _components.size(); ++i) {
-        Component& component = *_components[i];
+        Component* slot = _components[i];
+        if (!slot)
+            continue;
+        Component& component = *slot;
         if (component._enabled && component.Alive())
             RunStep(
                 component, [&] { component.OnAppQuit(); }, "OnAppQuit");
@@ -209,15 +225,24 @@ void Scene::EndFrame() {
     if (!_needsCompaction)
         return;
     _needsCompaction = false;
-    auto dead = [](Component* c) {
+    // Destroyed components leave the lists here, before their memory goes with the graveyard.
+    auto dead = [this](Component* c) {
+        if (!c)
+            return true;
         if (c->Alive())
             return false;
         c->_registered = false;
+        --_registeredCount;
         return true;
     };
     std::erase_if(_components, dead);
-    for (auto& [type, list] : _byClass)
-        std::erase_if(list, [](Component* c) { return !c->_registered; });
+    for (std::size_t i = 0; i < _components.size(); ++i)
+        _components[i]->_sceneSlot = i;
+    for (auto& [type, list] : _byClass) {
+        std::erase_if(list, [](Component* c) { return !c || !c->_registered; });
+        for (std::size_t i = 0; i < list.size(); ++i)
+            list[i]->_classSlot = i;
+    }
     _graveyard.clear();
 }
 

@@ -94,7 +94,9 @@ public:
     void AddTemplate(std::unique_ptr<Template> prefab);
     const Template* FindTemplate(std::string_view name) const;
 
-    std::size_t LiveComponentCount() const { return _components.size(); }
+    // Components attached to nodes that are not freed yet (destroyed ones count until the
+    // end of their frame).
+    std::size_t LiveComponentCount() const { return _registeredCount; }
 
 private:
     friend class Node;
@@ -119,8 +121,12 @@ private:
     PreferencesStore* _preferences { nullptr };
     std::map<std::string, std::unique_ptr<Template>, std::less<>> _templates;
 
+    // In order of registration. A component leaving the lists leaves a null in its slot, so
+    // removal costs the same whatever the scene holds and a walk over a list never shifts
+    // under its index; the end of the frame closes the gaps.
     std::vector<Component*> _components;
     std::unordered_map<std::type_index, std::vector<Component*>> _byClass;
+    std::size_t _registeredCount { 0 };
     std::vector<Ref<Component>> _startQueue;
     std::vector<std::unique_ptr<Node>> _graveyard;
     bool _needsCompaction { false };
@@ -133,7 +139,7 @@ template <class T> T* Scene::FindOne() const {
     if (found == _byClass.end())
         return nullptr;
     for (Component* component : found->second) {
-        if (component->Alive() && component->Owner().ActiveInScene())
+        if (component && component->Alive() && component->Owner().ActiveInScene())
             return static_cast<T*>(component);
     }
     return nullptr;
