@@ -21,17 +21,18 @@ struct Weight {
     int weight;
 };
 
-// Out of 2000: control taps take the largest share, restarts one in 2000.
+// Out of 4000: control taps take the largest share, restarts one in 4000 (a new start of
+// the app costs as much as a few hundred events).
 constexpr std::array Weights {
-    Weight { EventKind::TapControl, 800 },  Weight { EventKind::TapLanguage, 80 },
-    Weight { EventKind::TapAnywhere, 200 }, Weight { EventKind::Swipe, 280 },
-    Weight { EventKind::Drag, 160 },        Weight { EventKind::Wheel, 120 },
-    Weight { EventKind::Key, 120 },         Weight { EventKind::Pause, 60 },
-    Weight { EventKind::Wait, 179 },        Weight { EventKind::Restart, 1 },
+    Weight { EventKind::TapControl, 1600 }, Weight { EventKind::TapLanguage, 160 },
+    Weight { EventKind::TapAnywhere, 400 }, Weight { EventKind::Swipe, 560 },
+    Weight { EventKind::Drag, 320 },        Weight { EventKind::Wheel, 240 },
+    Weight { EventKind::Key, 240 },         Weight { EventKind::Pause, 120 },
+    Weight { EventKind::Wait, 359 },        Weight { EventKind::Restart, 1 },
 };
 
 // Tries at finding a control in reach before a control tap becomes a tap anywhere.
-constexpr int AimTries { 6 };
+constexpr int AimTries { 4 };
 // Share of each side kept clear when aiming inside a control.
 constexpr float AimMargin { 0.15F };
 
@@ -41,7 +42,7 @@ bool IsLanguageControl(const engine::Node& node) {
 }
 
 // Share of the keys drawn on the start screen that are sent.
-constexpr double KeepKeyOnStartScreen { 0.05 };
+constexpr double KeepKeyOnStartScreen { 0.02 };
 
 bool OnStartScreen(engine::Scene& scene) {
     MainController* controller = scene.FindOne<MainController>();
@@ -109,8 +110,7 @@ Event InputGenerator::Next(engine::Scene& scene) {
     EventKind kind = PickKind();
     if (kind == EventKind::Key && !_android)
         kind = EventKind::Wait;
-    // On the start screen every key ends the app, and each new start costs a hundred
-    // events' time: most of those keys become taps.
+    // On the start screen every key ends the app: most of those keys become taps.
     if (kind == EventKind::Key && OnStartScreen(scene) && !Chance(KeepKeyOnStartScreen))
         kind = EventKind::TapControl;
     Event event;
@@ -190,7 +190,7 @@ Event InputGenerator::Swipe() {
     float drift = Real(-60, 60);
     int toX = Whole(std::clamp(static_cast<float>(x) + (sideways ? length : drift), 0.0F, ScreenWidth - 1));
     int toY = Whole(std::clamp(static_cast<float>(y) + (sideways ? drift : length), 0.0F, ScreenHeight - 1));
-    return { EventKind::Swipe, fmt::format("drag {} {} {} {} {}", x, y, toX, toY, Int(2, 4)), {} };
+    return { EventKind::Swipe, fmt::format("drag {} {} {} {} {}", x, y, toX, toY, Int(2, 3)), {} };
 }
 
 Event InputGenerator::Drag() {
@@ -203,11 +203,11 @@ Event InputGenerator::Drag() {
         // A resting finger: movements about the drag threshold, held a few frames.
         toX = std::clamp(x + Int(-15, 15), 0, static_cast<int>(ScreenWidth) - 1);
         toY = std::clamp(y + Int(-15, 15), 0, static_cast<int>(ScreenHeight) - 1);
-        frames = Int(1, 4);
+        frames = Int(1, 3);
     } else {
         toX = Int(0, static_cast<int>(ScreenWidth) - 1);
         toY = Int(0, static_cast<int>(ScreenHeight) - 1);
-        frames = Int(5, 10);
+        frames = Int(3, 6);
     }
     return { EventKind::Drag, fmt::format("drag {} {} {} {} {}", x, y, toX, toY, frames), {} };
 }
@@ -228,7 +228,7 @@ Event InputGenerator::Key() {
 Event InputGenerator::Wait() {
     // Mostly a moment; now and then long enough for a recitation to run to its end (3 to
     // 28 seconds at 90 frames a second).
-    int frames = Chance(0.01) ? Int(300, 1500) : Int(1, 12);
+    int frames = Chance(0.003) ? Int(300, 1500) : Int(1, 4);
     return { EventKind::Wait, fmt::format("frames {}", frames), {} };
 }
 

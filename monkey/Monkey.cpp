@@ -1,6 +1,5 @@
 #include "monkey/Monkey.h"
 
-#include "app/App.h"
 #include "book/MainController.h"
 #include "platform/headless/Script.h"
 #include "platform/headless/ScriptDriver.h"
@@ -11,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -79,6 +79,16 @@ private:
     std::vector<std::string> _lines;
 };
 
+// The process's resident memory, from /proc (0 where there is none).
+long ResidentMebibytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    if (!(statm >> pages >> resident))
+        return 0;
+    return resident * ::sysconf(_SC_PAGESIZE) / (1024 * 1024);
+}
+
 class Runner {
 public:
     explicit Runner(const MonkeyOptions& options)
@@ -92,25 +102,17 @@ public:
     }
 
     MonkeyResult Run() {
-        auto start = std::chrono::steady_clock::now();
+        _start = std::chrono::steady_clock::now();
         while (!_result.failure && _next <= _last)
             Life();
-        _result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        _result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();
         return _result;
     }
 
 private:
     void Life() {
-        // What a new process of the app would start from: no pages counted yet, Ingush.
-        MainController::_numberOfGeneratedPages = 0;
-        Translator::UseCatalogueFolder(_options.content / "texts");
-        Translator().SwitchLanguage(0);
-
-        AppOptions app;
-        app.headless = true;
-        app.android = _options.android;
-        app.prefs = _prefs.Path();
-        App(app, _options.content).Run([this](const App::Session& session) { Drive(session); });
+        RunAppInProcess(_options.content, _prefs.Path(), _options.android,
+                        [this](const App::Session& session) { Drive(session); });
         if (_result.failure || !_quit)
             return;
         // The quit notification has written the record by now.
@@ -155,11 +157,16 @@ private:
                 ++_result.drawnFrames;
             }
             SavedLists after = SavedLists::Of(MainController::TheOne(scene));
+            _result.mostSaved = std::max(_result.mostSaved, static_cast<long>(after.texts.size()));
             Expect(_errors.Check());
             Expect(CheckBook(scene));
+            if (_options.extraCheck)
+                Expect(_options.extraCheck(scene));
             // Every toggle writes the record at once; pauses and resumes write it too.
             if (after != before || _event.kind == EventKind::Pause || _event.kind == EventKind::Resume)
                 Expect(CheckStoredRecord(session.preferences, after));
+            if (_options.progress && _options.progressEvery > 0 && _number % _options.progressEvery == 0)
+                Progress();
             if (scene.QuitRequested() && !_result.failure) {
                 // The back key on the start screen ends the app; it starts again.
                 Quit(after);
@@ -167,6 +174,14 @@ private:
             }
         }
         _session = nullptr;
+    }
+
+    void Progress() {
+        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();
+        *_options.progress << fmt::format("{} events, {:.0f} events/s, {} restarts, {} MiB in use\n", _number,
+                                          seconds > 0 ? static_cast<double>(_number) / seconds : 0.0,
+                                          _result.restarts, ResidentMebibytes())
+                           << std::flush;
     }
 
     void Quit(const SavedLists& lists) {
@@ -200,6 +215,7 @@ private:
     }
 
     const MonkeyOptions& _options;
+    std::chrono::steady_clock::time_point _start;
     InputGenerator _generator;
     PreferencesFolder _prefs;
     ErrorLog _errors;
@@ -217,10 +233,22 @@ private:
 
 } // namespace
 
+void RunAppInProcess(const std::filesystem::path& content, const std::filesystem::path& prefs, bool android,
+                     const std::function<void(const App::Session&)>& drive) {
+    MainController::_numberOfGeneratedPages = 0;
+    Translator::UseCatalogueFolder(content / "texts");
+    Translator().SwitchLanguage(0);
+    AppOptions options;
+    options.headless = true;
+    options.android = android;
+    options.prefs = prefs;
+    App(options, content).Run(drive);
+}
+
 MonkeyResult RunMonkey(const MonkeyOptions& options) { return Runner(options).Run(); }
 
 std::string Report(const MonkeyOptions& options, const Failure& failure) {
-    std::string what = KindName(failure.what.kind);
+    std::string what = failure.event == 0 ? "the app's start" : KindName(failure.what.kind);
     if (!failure.what.script.empty())
         what += ": " + failure.what.script;
     if (!failure.what.target.empty())

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "app/App.h"
 #include "monkey/InputGenerator.h"
 #include "monkey/Invariants.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -28,6 +30,11 @@ struct MonkeyOptions {
     std::optional<std::filesystem::path> scriptOut;
     // Where to save the screen when an invariant fails.
     std::optional<std::filesystem::path> failureScreenshot;
+    // Every this many events a line on `progress`: events so far, their rate, the memory in use.
+    long progressEvery { 0 };
+    std::ostream* progress { nullptr };
+    // A further invariant, checked after every event with the others.
+    std::function<std::optional<Violation>(engine::Scene&)> extraCheck;
 };
 
 struct Failure {
@@ -42,9 +49,16 @@ struct MonkeyResult {
     // Frames run, drawn ones among them.
     long frames { 0 };
     long drawnFrames { 0 };
+    // The most pages saved at once.
+    long mostSaved { 0 };
     double seconds { 0 };
     std::optional<Failure> failure;
 };
+
+// Runs the app headless in this process as a new process of it would start (no pages
+// counted yet, the language Ingush), with `drive` in place of a script.
+void RunAppInProcess(const std::filesystem::path& content, const std::filesystem::path& prefs, bool android,
+                     const std::function<void(const App::Session&)>& drive);
 
 // Runs the app headless in this process on random reader input from the seed, checking the
 // invariants after every event (Invariants.h), the stored record after every pause and quit

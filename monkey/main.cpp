@@ -1,11 +1,20 @@
 // duas_monkey: random reader input on the real scene, headless, with the book's invariants
 // checked after every event.
 //
-//   duas_monkey [--seed S] [--events N] [--replay K] [--android] [--trace] [--draw-every D]
-//               [--content DIR] [--prefs DIR] [--script-out FILE] [--screenshot FILE.png]
+//   --seed S            the input's seed (1)
+//   --events N          how many events (20000)
+//   --replay K          the same seed's first K events again, and nothing after them
+//   --android           as on Android: the back, home and menu keys are among the events
+//   --trace             each event's number, kind and script lines as it runs
+//   --draw-every D      one drawn frame every D events (1000; 0 draws none)
+//   --progress P        a line every P events: the rate so far, the memory in use
+//   --content DIR       the content folder (content/ at the root of the build tree)
+//   --prefs DIR         the preferences folder (a new empty one, removed at the end)
+//   --script-out FILE   the events as a driver script for duas --headless --script FILE
+//   --screenshot FILE   the screen at the failure, as a PNG
 //
 // A failure prints the seed, the event's number, the event and the invariant, and exits
-// with 1; --replay K with the same seed runs exactly the first K events again.
+// with 1.
 
 #include "monkey/Monkey.h"
 
@@ -22,7 +31,8 @@ namespace {
 
 const char* Usage() {
     return "usage: duas_monkey [--seed S] [--events N] [--replay K] [--android] [--trace] "
-           "[--draw-every D] [--content DIR] [--prefs DIR] [--script-out FILE] [--screenshot FILE.png]";
+           "[--draw-every D] [--progress P] [--content DIR] [--prefs DIR] [--script-out FILE] [--screenshot "
+           "FILE.png]";
 }
 
 std::filesystem::path DefaultContentFolder(const char* argv0) {
@@ -65,7 +75,10 @@ monkey::MonkeyOptions ParseOptions(const std::vector<std::string>& arguments, co
             options.android = true;
         else if (option == "--trace")
             options.trace = &std::cout;
-        else if (option == "--content")
+        else if (option == "--progress") {
+            options.progressEvery = Parse<long>(option, value(), 1);
+            options.progress = &std::cout;
+        } else if (option == "--content")
             options.content = value();
         else if (option == "--prefs")
             options.prefs = value();
@@ -89,7 +102,8 @@ int main(int argc, char** argv) {
         double rate = result.seconds > 0 ? static_cast<double>(result.events) / result.seconds : 0;
         std::cout << "duas_monkey: seed " << options.seed << ", " << result.events << " events, "
                   << result.restarts << " restarts, " << result.frames << " frames (" << result.drawnFrames
-                  << " drawn) in " << result.seconds << " s (" << static_cast<long>(rate) << " events/s)\n";
+                  << " drawn), at most " << result.mostSaved << " pages saved, in " << result.seconds
+                  << " s (" << static_cast<long>(rate) << " events/s)\n";
         if (result.failure) {
             std::cout << "duas_monkey: FAILED at " << monkey::Report(options, *result.failure) << '\n';
             status = 1;
