@@ -59,8 +59,8 @@ void SdlSceneDrawer::DrawPrepared() {
         const Item& item = _items[i];
         if (auto* image = dynamic_cast<const Image*>(item.graphic))
             DrawImage(*image, item.rect, item.clip);
-        else
-            DrawLabel(static_cast<const TextLabel&>(*item.graphic), item.rect, item.clip);
+        else if (auto* label = dynamic_cast<const TextLabel*>(item.graphic))
+            DrawLabel(*label, item.rect, item.clip);
         ++_stats.drawn;
     }
     _items.clear();

@@ -69,7 +69,7 @@ TEST_F(DrawCover, AnOpaqueFillOfTheWholeScreenHidesWhatLiesUnderIt) {
           false },
         { "clipped by a mask",
           [&](engine::Node& root) {
-              engine::Node& viewport = Place(root, "Viewport", { 0, 0, Size, Size / 2 });
+              engine::Node& viewport = Place(root, "Viewport", { 0, 0, Size, Size * 0.5F });
               viewport.AddComponent<Mask>();
               Solid(viewport, "Front", { 0, 0, Size, Size }, Paper);
           },
