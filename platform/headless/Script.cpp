@@ -1,6 +1,7 @@
 #include "platform/headless/Script.h"
 
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 namespace engine {
@@ -32,6 +33,13 @@ public:
             Fail(std::string(what) + " must be a number, found '" + word + "'");
         return value;
     }
+    // A position or step: a number a float holds, so the driver never sees one at infinity.
+    float Single(const char* what) {
+        double value = Number(what);
+        if (std::abs(value) > std::numeric_limits<float>::max())
+            Fail(std::string(what) + " must lie within +-3.4e38");
+        return static_cast<float>(value);
+    }
     int Count(const char* what) {
         double value = Number(what);
         if (value < 0 || value != std::floor(value) || value > 1'000'000)
@@ -39,8 +47,8 @@ public:
         return static_cast<int>(value);
     }
     Vec2 Point(const char* what) {
-        float x = static_cast<float>(Number(what));
-        float y = static_cast<float>(Number(what));
+        float x = Single(what);
+        float y = Single(what);
         return { x, y };
     }
     bool AtEnd() {
@@ -98,7 +106,7 @@ ScriptCommand ParseLine(LineReader& reader, const std::string& verb) {
     } else if (verb == "wheel") {
         c.kind = Kind::Wheel;
         c.from = reader.Point("X Y");
-        c.delta = static_cast<float>(reader.Number("delta"));
+        c.delta = reader.Single("delta");
     } else if (verb == "key") {
         c.kind = Kind::Key;
         std::string key = reader.Word("key (back, home or menu)");

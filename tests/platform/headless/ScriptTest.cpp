@@ -66,6 +66,10 @@ TEST(Script, ErrorsNameTheLine) {
         { "dump\n", "play.txt:1: missing file name or -" },
         { "draw 2\n", "play.txt:1: unexpected words" },
         { "wait 1e9\n", "play.txt:1: seconds must lie between 0 and 3600" },
+        // Finite as doubles, past what a float holds.
+        { "tap 1e39 5\n", "play.txt:1: tap takes a node path starting with '/' or two numbers X Y" },
+        { "drag 0 0 1 -4e38\n", "play.txt:1: X2 Y2 must lie within +-3.4e38" },
+        { "wheel 0 0 1e300\n", "play.txt:1: delta must lie within +-3.4e38" },
     };
     for (const Case& c : cases)
         EXPECT_THAT(ErrorOf(c.script), HasSubstr(c.expected)) << c.script;
