@@ -1,8 +1,10 @@
 #include "platform/media/OggVorbisInfo.h"
 
+#include "platform/storage/ContentFile.h"
+
 #include <array>
 #include <cstring>
-#include <fstream>
+#include <optional>
 #include <stdexcept>
 
 namespace engine {
@@ -33,16 +35,16 @@ struct Page {
 
 // Reads one page header and its segment table; false at the end of the file or when the
 // header is cut short.
-bool ReadPageHeader(std::istream& in, const std::filesystem::path& file, Page& page) {
+bool ReadPageHeader(ContentFile& in, const std::filesystem::path& file, Page& page) {
     std::array<unsigned char, PageHeaderSize> header {};
-    if (!in.read(reinterpret_cast<char*>(header.data()), header.size()))
+    if (in.Read(header.data(), header.size()) != header.size())
         return false;
     if (std::memcmp(header.data(), "OggS", 4) != 0 || header[4] != 0)
         Fail(file, "not an Ogg file (no page at the expected offset)");
     page.granule = LittleEndian(&header[6], 8);
     page.serial = std::uint32_t(LittleEndian(&header[14], 4));
     std::array<unsigned char, 255> lacing {};
-    if (!in.read(reinterpret_cast<char*>(lacing.data()), header[26]))
+    if (in.Read(lacing.data(), header[26]) != header[26])
         return false;
     page.bodySize = 0;
     for (int i = 0; i < header[26]; ++i)
@@ -50,10 +52,10 @@ bool ReadPageHeader(std::istream& in, const std::filesystem::path& file, Page& p
     return true;
 }
 
-void ReadIdentification(std::istream& in, const std::filesystem::path& file, const Page& page,
+void ReadIdentification(ContentFile& in, const std::filesystem::path& file, const Page& page,
                         OggVorbisInfo& info) {
     std::array<unsigned char, IdentificationSize> packet {};
-    if (page.bodySize < packet.size() || !in.read(reinterpret_cast<char*>(packet.data()), packet.size()))
+    if (page.bodySize < packet.size() || in.Read(packet.data(), packet.size()) != packet.size())
         Fail(file, "Ogg stream without a Vorbis identification header");
     if (packet[0] != 1 || std::memcmp(&packet[1], "vorbis", 6) != 0)
         Fail(file, "Ogg stream is not Vorbis");
@@ -61,18 +63,17 @@ void ReadIdentification(std::istream& in, const std::filesystem::path& file, con
     info.sampleRate = std::uint32_t(LittleEndian(&packet[12], 4));
     if (info.channels == 0 || info.sampleRate == 0)
         Fail(file, "Vorbis identification header with no channels or no sample rate");
-    in.seekg(std::streamoff(page.bodySize - packet.size()), std::ios::cur);
+    in.Skip(std::int64_t(page.bodySize - packet.size()));
 }
 
 } // namespace
 
 OggVorbisInfo OggVorbisInfo::Read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    ContentFile in(file);
     if (!in)
         Fail(file, "cannot open the audio file");
-    std::error_code error;
-    auto fileSize = std::filesystem::file_size(file, error);
-    if (error)
+    std::optional<std::uint64_t> fileSize = in.Size();
+    if (!fileSize)
         Fail(file, "cannot read the audio file's size");
 
     OggVorbisInfo info;
@@ -83,13 +84,17 @@ OggVorbisInfo OggVorbisInfo::Read(const std::filesystem::path& file) {
 
     Page page;
     while (ReadPageHeader(in, file, page)) {
-        auto bodyEnd = std::uint64_t(in.tellg()) + page.bodySize;
-        if (bodyEnd > fileSize)
+        std::optional<std::uint64_t> bodyStart = in.Tell();
+        if (!bodyStart)
+            break;
+        auto bodyEnd = *bodyStart + page.bodySize;
+        if (bodyEnd > *fileSize)
             break;
         // The header pages after the first carry granule 0, so the last audio page wins.
         if (page.serial == first.serial && page.granule != NoGranule)
             info.samples = page.granule;
-        in.seekg(std::streamoff(bodyEnd));
+        if (!in.Seek(bodyEnd))
+            break;
     }
     if (info.samples == 0)
         Fail(file, "Ogg Vorbis file without audio");

@@ -1,8 +1,9 @@
 #include "platform/media/Picture.h"
 
+#include "platform/storage/ContentFile.h"
+
 #include <array>
 #include <cstring>
-#include <fstream>
 #include <stdexcept>
 
 namespace engine {
@@ -33,12 +34,11 @@ PixelSize ReadPngSize(const std::filesystem::path& file) {
     // PNG limits each dimension to 2^31 - 1; anything larger is a broken file.
     constexpr std::uint32_t MaxDimension { 0x7FFFFFFF };
 
-    std::ifstream in(file, std::ios::binary);
+    ContentFile in(file);
     if (!in)
         Fail(file, "cannot open the picture");
     std::array<unsigned char, HeaderBytes> header {};
-    in.read(reinterpret_cast<char*>(header.data()), static_cast<std::streamsize>(header.size()));
-    if (static_cast<std::size_t>(in.gcount()) != header.size())
+    if (in.Read(header.data(), header.size()) != header.size())
         Fail(file, "too short for a PNG header");
     if (std::memcmp(header.data(), Signature.data(), Signature.size()) != 0)
         Fail(file, "not a PNG file");

@@ -1,6 +1,7 @@
 #include "platform/scene/AssetLibrary.h"
 
 #include "platform/scene/SceneError.h"
+#include "platform/storage/ContentFile.h"
 
 namespace engine {
 
@@ -27,7 +28,7 @@ std::shared_ptr<void> AssetLibrary::Load(std::type_index type, const std::string
         throw SceneError("no loader for assets of type " + std::string(type.name()) + " ('" + contentPath +
                          "')");
     std::filesystem::path file = _root / contentPath;
-    if (!std::filesystem::exists(file))
+    if (!ContentFileExists(file))
         throw SceneError("asset '" + contentPath + "' not found (looked at " + file.string() + ")");
     std::shared_ptr<void> asset = loader->second(file);
     // A loader that leaves an asset out returns nothing; that is kept too, so the file is

@@ -5,10 +5,11 @@
 #include "platform/scene/LoadContext.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneError.h"
+#include "platform/storage/ContentFile.h"
 
 #include <cmath>
-#include <fstream>
 #include <numbers>
+#include <optional>
 #include <set>
 
 namespace engine {
@@ -153,12 +154,12 @@ void ReadSettings(Scene& scene, const Json& settings, LoadContext& context) {
 } // namespace
 
 void SceneLoader::LoadFile(Scene& scene, const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in)
+    std::optional<std::string> text = ReadContentFile(file);
+    if (!text)
         throw SceneError(file.string() + ": cannot open the scene description");
     Json description;
     try {
-        description = Json::parse(in);
+        description = Json::parse(*text);
     } catch (const Json::parse_error& error) {
         throw SceneError(file.string() + ": not valid JSON: " + error.what());
     }

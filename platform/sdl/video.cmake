@@ -11,6 +11,7 @@ duas_library(engine_sdl_video
   DEPS
     engine_layout
     engine_ui
+    engine_storage
     PkgConfig::SDL2
     PkgConfig::SDL2_TTF
     PkgConfig::SDL2_IMAGE)
