@@ -29,13 +29,15 @@ TextTable LoadTable(const std::filesystem::path& file, const std::string& name, 
     nlohmann::json json;
     try {
         json = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
+        // Syntax errors, and numbers past a double (out_of_range) alike.
         fail(std::string("not valid JSON: ") + error.what());
     }
     if (!json.is_object())
         fail("expected an object with the rows Ingush, Chechen and Russian");
-    if (json.value("table", std::string()) != name)
-        fail("the file names table '" + json.value("table", std::string()) + "'");
+    auto table = json.find("table");
+    if (table == json.end() || !table->is_string() || table->get_ref<const std::string&>() != name)
+        fail("the file names table " + (table == json.end() ? std::string("''") : table->dump()));
 
     std::array<std::vector<std::string>, TextTable::RowCount> rows;
     for (int r = 0; r < TextTable::RowCount; ++r) {

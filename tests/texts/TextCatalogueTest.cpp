@@ -31,6 +31,12 @@ struct BrokenCatalogue {
         breakIt(json);
         std::ofstream(folder / (table + ".json")) << json.dump();
     }
+    // The table's file replaced by `text` as it stands.
+    BrokenCatalogue(const std::string& table, const std::string& text) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::copy(ShippedTexts, folder);
+        std::ofstream(folder / (table + ".json")) << text;
+    }
     ~BrokenCatalogue() { std::filesystem::remove_all(folder); }
 };
 
@@ -117,6 +123,10 @@ TEST(TextCatalogue, BrokenTablesStopLoadingWithTheTableAndCell) {
         { "Foreign", [](auto& j) { j.erase("Chechen"); }, "table Foreign: row Chechen is missing" },
         { "Transcription", [](auto& j) { j["Russian"].push_back("x"); },
           "row Russian has 59 cells, expected 58" },
+        { "Button", [](auto& j) { j["table"] = 7; }, "table Button: the file names table 7" },
+        { "Other", [](auto& j) { j["table"] = nlohmann::json::array({ "Other" }); },
+          "table Other: the file names table [\"Other\"]" },
+        { "Foreign", [](auto& j) { j.erase("table"); }, "table Foreign: the file names table ''" },
     };
     for (const Case& c : cases) {
         BrokenCatalogue broken(c.table, c.breakIt);
@@ -126,6 +136,30 @@ TEST(TextCatalogue, BrokenTablesStopLoadingWithTheTableAndCell) {
         } catch (const CatalogueError& error) {
             EXPECT_THAT(error.what(), HasSubstr(c.expected));
             EXPECT_THAT(error.what(), HasSubstr(std::string(c.table) + ".json"));
+        }
+    }
+}
+
+TEST(TextCatalogue, TextThatIsNoJsonStopsLoading) {
+    struct Case {
+        const char* table;
+        const char* text;
+    };
+    const Case cases[] = {
+        { "Button", "{\"table\": \"Button\", \"Ingush\": [" },
+        // Valid syntax, but a number no double holds.
+        { "Other", "{\"table\": \"Other\", \"Ingush\": [1e999]}" },
+        { "Russian", "" },
+    };
+    for (const Case& c : cases) {
+        BrokenCatalogue broken(c.table, std::string(c.text));
+        try {
+            TextCatalogue::Load(broken.folder);
+            ADD_FAILURE() << "loaded " << c.text;
+        } catch (const CatalogueError& error) {
+            EXPECT_THAT(error.what(), HasSubstr("table " + std::string(c.table) + ": not valid JSON"));
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << c.text << ": " << error.what();
         }
     }
 }
