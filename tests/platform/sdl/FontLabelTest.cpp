@@ -164,3 +164,37 @@ TEST_F(FontLabel, RemembersEachMeasuredWidthPerFont) {
     fonts.TextWidth(engine::FontStyle::Regular, 30, std::string_view(text).substr(0, 10));
     EXPECT_EQ(fonts.ShapedCount(), before + 1);
 }
+
+TEST(SdlFontsAhead, HelpersShapeExactlyWhatTheCallingThreadWould) {
+    const auto folder = std::filesystem::path(DUAS_BUILD_DIR) / "content" / "fonts";
+    engine::SdlFonts alone(folder, 0);
+    engine::SdlFonts helped(folder, 3);
+    ASSERT_FALSE(alone.Prepares());
+    ASSERT_TRUE(helped.Prepares());
+
+    std::string cyrillic;
+    for (int i = 0; i < 12; ++i)
+        cyrillic += "Хьо воккха а, хьо дика а, хьуна хастам бойла, Дела! ";
+    const std::string texts[] { Transcription, cyrillic, Transcription + "\n\n" + cyrillic,
+                                "Аллах1у\u0301мма" + std::string(40, 'w') + " х̊амһума́а" };
+    struct Font {
+        engine::FontStyle style;
+        int size;
+    };
+    for (Font font : { Font { engine::FontStyle::Regular, 42 }, Font { engine::FontStyle::Bold, 30 } }) {
+        for (const std::string& text : texts) {
+            for (float width : { 90.0F, 333.0F, 1000.0F }) {
+                auto expected = engine::TextLayout::Break(text, width, alone, font.style, font.size);
+                auto got = engine::TextLayout::Break(text, width, helped, font.style, font.size);
+                ASSERT_EQ(got.lines.size(), expected.lines.size()) << width << ": " << text;
+                for (std::size_t i = 0; i < got.lines.size(); ++i) {
+                    EXPECT_EQ(got.lines[i].offset, expected.lines[i].offset) << width << ": " << text;
+                    EXPECT_EQ(got.lines[i].length, expected.lines[i].length) << width << ": " << text;
+                    EXPECT_EQ(got.lines[i].width, expected.lines[i].width) << width << ": " << text;
+                }
+            }
+        }
+    }
+    EXPECT_GT(helped.ShapedAheadCount(), helped.ShapedCount() / 2) << "most widths came from the helpers";
+    EXPECT_EQ(alone.ShapedAheadCount(), 0U);
+}
