@@ -54,8 +54,9 @@ void ReadBindings(const Json& value, LoadContext& context,
         context.Fail("expected a list of bindings {\"target\", \"operation\", \"argument\"}, found " +
                      value.dump());
     for (const Json& binding : value) {
-        if (!binding.is_object() || !binding.contains("target") || !binding.contains("operation"))
-            context.Fail("a binding needs \"target\" and \"operation\", found " + binding.dump());
+        if (!binding.is_object() || !binding.contains("target") || !binding.contains("operation") ||
+            !binding["target"].is_string() || !binding["operation"].is_string())
+            context.Fail("a binding needs \"target\" and \"operation\" strings, found " + binding.dump());
         std::string target = binding["target"].get<std::string>();
         std::string operation = binding["operation"].get<std::string>();
         Component& component = context.ResolveComponent(target);

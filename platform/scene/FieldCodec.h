@@ -10,9 +10,13 @@
 #include "platform/scene/Ref.h"
 #include "platform/scene/Template.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -28,9 +32,29 @@ std::string ComponentPath(const Component* component);
 void ReadBindings(const Json& value, LoadContext& context,
                   const std::function<void(std::string, std::function<void()>)>& add);
 
+// A number the field's type holds: an integer field takes none past its range (the JSON
+// library's conversion would wrap it, or for a fraction be undefined), a float field none
+// past a float's (it would turn to infinity).
 template <class V> V ReadNumber(const Json& value, const LoadContext& context) {
     if (!value.is_number())
         context.Fail("expected a number, found " + value.dump());
+    using Limits = std::numeric_limits<V>;
+    if constexpr (std::is_integral_v<V>) {
+        bool inRange = false;
+        if (value.is_number_unsigned())
+            inRange = std::in_range<V>(value.get<std::uint64_t>());
+        else if (value.is_number_integer())
+            inRange = std::in_range<V>(value.get<std::int64_t>());
+        else
+            inRange = value.get<double>() >= static_cast<double>(Limits::min()) &&
+                      value.get<double>() < static_cast<double>(Limits::max()) + 1.0;
+        if (!inRange)
+            context.Fail("expected a number from " + std::to_string(Limits::min()) + " to " +
+                         std::to_string(Limits::max()) + ", found " + value.dump());
+    } else if constexpr (std::is_floating_point_v<V> && sizeof(V) < sizeof(double)) {
+        if (std::abs(value.get<double>()) > static_cast<double>(Limits::max()))
+            context.Fail("expected a number within +-3.4e38, found " + value.dump());
+    }
     return value.get<V>();
 }
 

@@ -43,7 +43,7 @@ void ReadRect(const Json& rect, RectTransform& target, LoadContext& context) {
         context.Fail("expected \"rect\" to be an object, found " + rect.dump());
     CheckKeys(rect, { "anchorMin", "anchorMax", "stretch", "pivot", "position", "size", "scale", "rotation" },
               context, "rect");
-    if (rect.value("stretch", false)) {
+    if (rect.contains("stretch") && Read<bool>(rect["stretch"], context, "rect.stretch")) {
         target.SetAnchorMin({ 0, 0 });
         target.SetAnchorMax({ 1, 1 });
         target.SetSizeDelta({ 0, 0 });

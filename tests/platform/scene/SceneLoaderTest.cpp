@@ -63,6 +63,8 @@ protected:
             SceneLoader::Load(fresh, Json::parse(json), "scene.json");
         } catch (const SceneError& error) {
             return error.what();
+        } catch (const std::exception& error) {
+            return std::string("not a SceneError: ") + error.what();
         }
         return "no error";
     }
@@ -180,6 +182,22 @@ TEST_F(SceneLoaderTest, BrokenDescriptionsNameFileNodePathAndField) {
           "scene.json: /A: a node needs a \"name\" string" },
         { R"({ "settings": { "fixedTimeStep": 0 } })",
           "scene.json: /: settings.fixedTimeStep: the fixed time step must be positive" },
+        // Values of the right kind that the field's type cannot hold, or that a reader would
+        // otherwise take as another kind.
+        { R"({ "nodes": [ { "name": "A", "rect": { "stretch": 1 } } ] })",
+          "scene.json: /A: rect.stretch: expected true or false, found 1" },
+        { R"({ "settings": { "targetFrameRate": 1e300 } })",
+          "scene.json: /: settings.targetFrameRate: expected a number from -2147483648 to 2147483647" },
+        { R"({ "nodes": [ { "name": "A", "components": [ { "class": "Counter", "count": 3000000000 } ] } ] })",
+          "scene.json: /A: Counter.count: expected a number from -2147483648 to 2147483647, found "
+          "3000000000" },
+        { R"({ "nodes": [ { "name": "A", "components": [ { "class": "Counter", "count": -2147483649 } ] } ] })",
+          "scene.json: /A: Counter.count: expected a number from" },
+        { R"({ "nodes": [ { "name": "A", "components": [ { "class": "BigCounter", "scale": -1e39 } ] } ] })",
+          "scene.json: /A: BigCounter.scale: expected a number within +-3.4e38" },
+        { R"({ "nodes": [ { "name": "A", "components": [ { "class": "Counter", "onChanged": [
+              { "target": 5, "operation": "Reset" } ] } ] } ] })",
+          "scene.json: /A: Counter.onChanged: a binding needs \"target\" and \"operation\" strings" },
     };
     for (const Case& c : cases)
         EXPECT_THAT(LoadError(c.json), HasSubstr(c.expected)) << c.json;
