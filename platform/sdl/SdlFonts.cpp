@@ -55,6 +55,16 @@ char32_t Decode(std::string_view text, std::size_t offset, std::size_t& length) 
     return cp;
 }
 
+// A moment's wait in a loop that polls another thread's progress; a system call here would
+// cost more than the work waited for.
+void Relax() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
+
 } // namespace
 
 // Threads that shape a batch of texts together with the thread that hands it over. Each
@@ -97,11 +107,11 @@ public:
         }
         Take(batch, own);
         while (batch.done.load() < jobs.size())
-            std::this_thread::yield();
+            Relax();
         // A helper that looked up the batch before it was withdrawn may still hold it.
         _current.store(nullptr);
         while (_holding.load() > 0)
-            std::this_thread::yield();
+            Relax();
     }
 
 private:
@@ -125,11 +135,9 @@ private:
         auto until = std::chrono::steady_clock::now() + LookFor;
         int polls = 0;
         while (_batch.load() == seen && !_stopping.load()) {
-            if (++polls % 64 == 0) {
-                if (std::chrono::steady_clock::now() > until)
-                    break;
-                std::this_thread::yield();
-            }
+            Relax();
+            if (++polls % 256 == 0 && std::chrono::steady_clock::now() > until)
+                break;
         }
         if (_batch.load() == seen && !_stopping.load()) {
             std::unique_lock lock(_mutex);
