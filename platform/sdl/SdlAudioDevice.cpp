@@ -1,7 +1,8 @@
 #include "platform/sdl/SdlAudioDevice.h"
 
+#include "platform/sdl/SdlMixer.h"
+
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cstdio>
 #include <stdexcept>
@@ -20,7 +21,7 @@ constexpr int ChunkFrames { 1024 };
 std::string TryOpen() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return SDL_GetError();
-    if (Mix_OpenAudio(Frequency, MIX_DEFAULT_FORMAT, Channels, ChunkFrames) != 0) {
+    if (SdlMixer::Get().OpenAudio(Frequency, MIX_DEFAULT_FORMAT, Channels, ChunkFrames) != 0) {
         std::string error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return error.empty() ? "cannot open the audio device" : error;
@@ -44,12 +45,12 @@ SdlAudioDevice::SdlAudioDevice() {
     const char* driver = SDL_GetCurrentAudioDriver();
     _driverName = driver ? driver : "";
     // Only the music API is used; the ogg decoder is loaded here rather than at the first clip.
-    Mix_Init(MIX_INIT_OGG);
+    SdlMixer::Get().Init(MIX_INIT_OGG);
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
-    Mix_CloseAudio();
-    Mix_Quit();
+    SdlMixer::Get().CloseAudio();
+    SdlMixer::Get().Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 

@@ -1,6 +1,6 @@
 #include "platform/sdl/SdlAudioPlayer.h"
 
-#include <SDL_mixer.h>
+#include "platform/sdl/SdlMixer.h"
 
 #include <algorithm>
 #include <atomic>
@@ -22,18 +22,18 @@ constexpr double EndMargin { 0.001 };
 
 } // namespace
 
-void SdlAudioPlayer::MusicDeleter::operator()(_Mix_Music* music) const { Mix_FreeMusic(music); }
+void SdlAudioPlayer::MusicDeleter::operator()(_Mix_Music* music) const { SdlMixer::Get().FreeMusic(music); }
 
 SdlAudioPlayer::SdlAudioPlayer(const SdlAudioDevice&) {
     if (instance)
         throw std::logic_error("audio: only one SdlAudioPlayer may exist at a time");
     instance = this;
     musicFinished.store(false);
-    Mix_HookMusicFinished(OnMusicFinished);
+    SdlMixer::Get().HookMusicFinished(OnMusicFinished);
 }
 
 SdlAudioPlayer::~SdlAudioPlayer() {
-    Mix_HookMusicFinished(nullptr);
+    SdlMixer::Get().HookMusicFinished(nullptr);
     Halt();
     _music.reset();
     instance = nullptr;
@@ -47,7 +47,7 @@ void SdlAudioPlayer::SetClip(std::shared_ptr<AudioClip> clip) {
     _position = 0;
     if (!clip)
         return;
-    _music.reset(Mix_LoadMUS(clip->File().string().c_str()));
+    _music.reset(SdlMixer::Get().LoadMUS(clip->File().string().c_str()));
     if (!_music)
         throw std::runtime_error(clip->File().string() + ": cannot open the clip: " + Mix_GetError());
     _clip = std::move(clip);
@@ -58,7 +58,7 @@ void SdlAudioPlayer::Play() {
     if (!_music || _playing)
         return;
     if (_started)
-        Mix_ResumeMusic();
+        SdlMixer::Get().ResumeMusic();
     else
         Start(_position);
     _playing = true;
@@ -68,7 +68,7 @@ void SdlAudioPlayer::Pause() {
     SettleFinishedMusic();
     if (!_playing)
         return;
-    Mix_PauseMusic();
+    SdlMixer::Get().PauseMusic();
     _playing = false;
 }
 
@@ -85,7 +85,7 @@ double SdlAudioPlayer::Position() const {
         return 0;
     if (!_started)
         return _position;
-    return std::clamp(Mix_GetMusicPosition(_music.get()), 0.0, _clip->Length());
+    return std::clamp(SdlMixer::Get().GetMusicPosition(_music.get()), 0.0, _clip->Length());
 }
 
 void SdlAudioPlayer::SetPosition(double seconds) {
@@ -101,7 +101,7 @@ void SdlAudioPlayer::SetPosition(double seconds) {
             return;
         }
         // Seeks the decoder also while paused; the mixer keeps paused music as its current one.
-        if (Mix_SetMusicPosition(SeekTarget(seconds)) == 0)
+        if (SdlMixer::Get().SetMusicPosition(SeekTarget(seconds)) == 0)
             return;
         if (attempt > 0 || !musicFinished.load())
             throw std::runtime_error(_clip->File().string() + ": cannot seek: " + Mix_GetError());
@@ -126,7 +126,7 @@ void SdlAudioPlayer::SettleFinishedMusic() {
 void SdlAudioPlayer::Start(double seconds) {
     musicFinished.store(false);
     // One pass: the end always comes back here, where the loop flag decides.
-    if (Mix_FadeInMusicPos(_music.get(), 0, 0, SeekTarget(seconds)) != 0)
+    if (SdlMixer::Get().FadeInMusicPos(_music.get(), 0, 0, SeekTarget(seconds)) != 0)
         throw std::runtime_error(_clip->File().string() + ": cannot play the clip: " + Mix_GetError());
     _started = true;
 }
@@ -137,7 +137,7 @@ double SdlAudioPlayer::SeekTarget(double seconds) const {
 
 void SdlAudioPlayer::Halt() {
     if (_started)
-        Mix_HaltMusic();
+        SdlMixer::Get().HaltMusic();
     // Our own halt is no end of the clip: drop the report it raised, and any earlier one.
     musicFinished.store(false);
     _started = false;

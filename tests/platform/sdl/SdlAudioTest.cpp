@@ -1,4 +1,5 @@
 #include "platform/sdl/SdlAudioPlayer.h"
+#include "platform/sdl/SdlMixer.h"
 #include "tests/platform/media/MediaData.h"
 
 #include <SDL.h>
@@ -93,4 +94,23 @@ TEST(SdlAudioPlayer, UnreadableClipIsAnErrorNamingTheFileAndLeavesNoClip) {
     EXPECT_EQ(player.Clip(), nullptr);
     player.Play();
     EXPECT_FALSE(player.IsPlaying());
+}
+
+// This test links the mixer itself, so each function the device and player reach through
+// SdlMixer, opened at run time or not, must be the very function of that name.
+TEST(SdlMixer, EachFunctionIsTheMixersOwnOfThatName) {
+    const engine::SdlMixer& mixer = engine::SdlMixer::Get();
+    EXPECT_EQ(mixer.OpenAudio, &Mix_OpenAudio);
+    EXPECT_EQ(mixer.CloseAudio, &Mix_CloseAudio);
+    EXPECT_EQ(mixer.Init, &Mix_Init);
+    EXPECT_EQ(mixer.Quit, &Mix_Quit);
+    EXPECT_EQ(mixer.LoadMUS, &Mix_LoadMUS);
+    EXPECT_EQ(mixer.FreeMusic, &Mix_FreeMusic);
+    EXPECT_EQ(mixer.HookMusicFinished, &Mix_HookMusicFinished);
+    EXPECT_EQ(mixer.FadeInMusicPos, &Mix_FadeInMusicPos);
+    EXPECT_EQ(mixer.PauseMusic, &Mix_PauseMusic);
+    EXPECT_EQ(mixer.ResumeMusic, &Mix_ResumeMusic);
+    EXPECT_EQ(mixer.HaltMusic, &Mix_HaltMusic);
+    EXPECT_EQ(mixer.GetMusicPosition, &Mix_GetMusicPosition);
+    EXPECT_EQ(mixer.SetMusicPosition, &Mix_SetMusicPosition);
 }
