@@ -160,7 +160,8 @@ void SceneLoader::LoadFile(Scene& scene, const std::filesystem::path& file) {
     Json description;
     try {
         description = Json::parse(*text);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
+        // Syntax errors, and numbers past a double (out_of_range) alike.
         throw SceneError(file.string() + ": not valid JSON: " + error.what());
     }
     Load(scene, description, file.filename().string());

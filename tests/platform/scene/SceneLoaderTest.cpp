@@ -6,6 +6,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
 using namespace engine;
 using ::testing::HasSubstr;
 
@@ -201,6 +207,25 @@ TEST_F(SceneLoaderTest, BrokenDescriptionsNameFileNodePathAndField) {
     };
     for (const Case& c : cases)
         EXPECT_THAT(LoadError(c.json), HasSubstr(c.expected)) << c.json;
+}
+
+TEST_F(SceneLoaderTest, FilesThatAreNoJsonAreSceneErrors) {
+    std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("duas-loader-" + std::to_string(::getpid()) + ".json");
+    // A syntax error, and valid syntax with a number no double holds.
+    for (const char* text : { R"({ "nodes": [)", R"({ "nodes": [ { "name": "A", "active": 1e999 } ] })" }) {
+        std::ofstream(file) << text;
+        Scene fresh;
+        try {
+            SceneLoader::LoadFile(fresh, file);
+            ADD_FAILURE() << "loaded " << text;
+        } catch (const SceneError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(file.string() + ": not valid JSON")) << text;
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << text << ": not a SceneError: " << error.what();
+        }
+    }
+    std::filesystem::remove(file);
 }
 
 TEST_F(SceneLoaderTest, NoStepRunsBeforeEveryFieldIsSet) {
