@@ -11,6 +11,9 @@ nlohmann::ordered_json ParseJson(std::string_view text, std::string_view origin)
         return nlohmann::ordered_json::parse(text);
     } catch (const nlohmann::json::parse_error& error) {
         throw std::runtime_error(std::string(origin) + " is not valid JSON: " + error.what());
+    } catch (const nlohmann::json::exception& error) {
+        // A number past a double's range is well-formed text the library still refuses.
+        throw std::runtime_error(std::string(origin) + " cannot be read: " + error.what());
     }
 }
 

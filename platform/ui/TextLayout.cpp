@@ -37,44 +37,15 @@ bool IsCombiningMark(char32_t cp) {
 
 bool IsSpaceAt(std::string_view text, std::size_t i) { return text[i] == ' ' && ClusterLength(text, i) == 1; }
 
-// Answers with the measure's guesses and notes every text it was asked for.
-class GuessingMeasure final : public FontMeasure {
-public:
-    explicit GuessingMeasure(FontMeasure& measure) : _measure(measure) {}
-    int LineSkip(FontStyle style, int size) override { return _measure.LineSkip(style, size); }
-    int TextWidth(FontStyle style, int size, std::string_view text) override {
-        asked.push_back(text);
-        return _measure.GuessWidth(style, size, text);
-    }
-    std::vector<std::string_view> asked;
-
-private:
-    FontMeasure& _measure;
-};
-
 class Breaker {
 public:
-    // Lines the breaker runs ahead on guesses from a line start it did not foresee.
-    static constexpr std::size_t ForesightLines { 12 };
-
     Breaker(std::string_view text, float width, FontMeasure& measure, FontStyle style, int size,
-            TextLayout& out, std::size_t maxLines = 0)
-        : _text(text), _width(width), _measure(measure), _style(style), _size(size), _out(out),
-          _maxLines(maxLines), _foresees(maxLines == 0 && measure.Prepares()) {}
+            TextLayout& out)
+        : _text(text), _width(width), _measure(measure), _style(style), _size(size), _out(out) {}
 
-    void Paragraph(std::size_t begin, std::size_t end) { Paragraph(begin, end, begin); }
+    void Paragraph(std::size_t begin, std::size_t end);
 
 private:
-    // A paragraph from a line start; `resume` past `begin` is the end of a word too wide
-    // for a line, whose piece from `begin` on starts the line.
-    void Paragraph(std::size_t begin, std::size_t end, std::size_t resume);
-    // A line starts at `start` (inside a word too wide for a line ending at `wordEnd`, or
-    // at `start` itself): unless a run on guesses already passed there, runs the next
-    // lines on guesses and has the measure prepare what that run asked for. A wrong guess
-    // only means that a later line starts somewhere unforeseen and is foreseen then.
-    void LineStartsAt(std::size_t start, std::size_t paragraphEnd, std::size_t wordEnd);
-    bool Full() const { return _maxLines != 0 && _out.lines.size() >= _maxLines; }
-
     int Width(std::size_t from, std::size_t to) {
         return _measure.TextWidth(_style, _size, _text.substr(from, to - from));
     }
@@ -95,29 +66,7 @@ private:
     std::size_t _lineEnd { 0 };
     int _lineWidth { 0 };
     bool _hasWord { false };
-    std::size_t _maxLines;
-    bool _foresees;
-    // Line starts a run on guesses reached, by byte offset.
-    std::vector<bool> _foreseen;
-    std::size_t _paragraphEnd { 0 };
 };
-
-void Breaker::LineStartsAt(std::size_t start, std::size_t paragraphEnd, std::size_t wordEnd) {
-    if (!_foresees)
-        return;
-    if (_foreseen.empty())
-        _foreseen.resize(_text.size() + 1);
-    if (_foreseen[start])
-        return;
-    GuessingMeasure guesses(_measure);
-    TextLayout ahead;
-    Breaker(_text, _width, guesses, _style, _size, ahead, ForesightLines)
-        .Paragraph(start, paragraphEnd, wordEnd);
-    _foreseen[start] = true;
-    for (const TextLine& line : ahead.lines)
-        _foreseen[line.offset] = true;
-    _measure.Prepare(_style, _size, guesses.asked);
-}
 
 void Breaker::BreakLongWord(std::size_t from, std::size_t wordEnd) {
     std::size_t start = from;
@@ -142,25 +91,18 @@ void Breaker::BreakLongWord(std::size_t from, std::size_t wordEnd) {
         }
         Emit(start, take, takenWidth);
         start = take;
-        if (Full())
-            return;
-        LineStartsAt(start, _paragraphEnd, wordEnd);
     }
 }
 
-void Breaker::Paragraph(std::size_t begin, std::size_t end, std::size_t resume) {
+void Breaker::Paragraph(std::size_t begin, std::size_t end) {
     std::size_t linesBefore = _out.lines.size();
     // The first line keeps the paragraph's leading spaces; wrapped lines start at a word.
     _lineStart = begin;
     _lineEnd = begin;
     _lineWidth = 0;
     _hasWord = false;
-    _paragraphEnd = end;
-    LineStartsAt(begin, end, begin);
-    if (resume > begin)
-        BreakLongWord(begin, resume);
-    std::size_t i = resume;
-    while (i < end && !Full()) {
+    std::size_t i = begin;
+    while (i < end) {
         while (i < end && IsSpaceAt(_text, i))
             ++i;
         if (i >= end)
@@ -181,9 +123,6 @@ void Breaker::Paragraph(std::size_t begin, std::size_t end, std::size_t resume) 
             Emit(_lineStart, _lineEnd, _lineWidth);
             _lineStart = wordStart;
             _hasWord = false;
-            if (Full())
-                return;
-            LineStartsAt(wordStart, end, wordStart);
             int alone = Width(wordStart, wordEnd);
             if (Fits(alone)) {
                 _lineEnd = wordEnd;
@@ -194,8 +133,6 @@ void Breaker::Paragraph(std::size_t begin, std::size_t end, std::size_t resume) 
         }
         BreakLongWord(_lineStart, wordEnd);
     }
-    if (Full())
-        return;
     if (_hasWord || _out.lines.size() == linesBefore)
         Emit(_lineStart, _hasWord ? _lineEnd : _lineStart, _hasWord ? _lineWidth : 0);
 }

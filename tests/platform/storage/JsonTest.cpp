@@ -47,3 +47,13 @@ TEST(Json, MalformedTextIsAnErrorNamingItsOriginAndPosition) {
         }
     }
 }
+
+TEST(Json, ANumberPastADoublesRangeIsAnErrorNamingItsOrigin) {
+    try {
+        ParseJson(R"({"a":1e999})", "preferences entry \"Save\"");
+        ADD_FAILURE() << "parsed";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("preferences entry \"Save\""), std::string::npos)
+            << error.what();
+    }
+}

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -106,109 +104,6 @@ TEST(TextLayout, ClusterTakesEveryFollowingMark) {
                                     "a",
                                     0),
               1U);
-}
-
-// Widths as CodePointMeasure's, guessed by a rule of the test's, everything prepared
-// remembered: what the breaker asks later is either prepared already or a miss.
-class PreparingMeasure final : public engine::FontMeasure {
-public:
-    using Guess = int (*)(int exact, std::string_view text);
-    explicit PreparingMeasure(Guess guess) : _guess(guess) {}
-    int LineSkip(FontStyle, int size) override { return size + 4; }
-    int TextWidth(FontStyle style, int size, std::string_view text) override {
-        if (!prepared.contains(std::string(text)))
-            ++misses;
-        return _exact.TextWidth(style, size, text);
-    }
-    bool Prepares() const override { return true; }
-    int GuessWidth(FontStyle style, int size, std::string_view text) override {
-        return _guess(_exact.TextWidth(style, size, text), text);
-    }
-    void Prepare(FontStyle, int, std::span<const std::string_view> texts) override {
-        ++batches;
-        for (std::string_view text : texts)
-            prepared.emplace(text);
-    }
-    std::set<std::string> prepared;
-    int misses { 0 };
-    int batches { 0 };
-
-private:
-    Guess _guess;
-    CodePointMeasure _exact;
-};
-
-struct Layout {
-    std::vector<std::size_t> offsets;
-    std::vector<std::size_t> lengths;
-    std::vector<int> widths;
-    bool operator==(const Layout&) const = default;
-};
-
-Layout Of(const TextLayout& layout) {
-    Layout out;
-    for (const auto& line : layout.lines) {
-        out.offsets.push_back(line.offset);
-        out.lengths.push_back(line.length);
-        out.widths.push_back(line.width);
-    }
-    return out;
-}
-
-// Thirty words of two to nine letters, a line feed after every tenth.
-std::string LongText() {
-    std::string text;
-    for (int i = 0; i < 30; ++i) {
-        text += std::string(static_cast<std::size_t>(2 + (i * 7) % 8), static_cast<char>('a' + i % 26));
-        text += i % 10 == 9 ? "\n" : " ";
-    }
-    return text + "abcdefghijklmnopqrstuvwxyz";
-}
-
-TEST(TextLayout, GuessesDecideOnlyWhatIsPreparedNeverTheLines) {
-    struct Case {
-        const char* name;
-        PreparingMeasure::Guess guess;
-        bool allPrepared;
-    };
-    const Case cases[] {
-        { "exact guesses", [](int exact, std::string_view) { return exact; }, true },
-        { "twice too wide", [](int exact, std::string_view) { return exact * 2; }, false },
-        { "half as wide", [](int exact, std::string_view) { return exact / 2; }, false },
-        { "off by a letter now and then",
-          [](int exact, std::string_view text) { return exact + (text.size() % 3 == 0 ? 10 : -10); }, false },
-        { "nothing", [](int, std::string_view) { return 0; }, false },
-    };
-    const std::string texts[] { LongText(), "aa bb cc dd ee ff gg hh", "abcdefghijklmnop qr", "  a\n\nb c" };
-    for (const Case& c : cases) {
-        for (const std::string& text : texts) {
-            for (float width : { 25.0F, 60.0F, 95.0F, 400.0F }) {
-                CodePointMeasure plain;
-                PreparingMeasure preparing(c.guess);
-                Layout expected = Of(TextLayout::Break(text, width, plain, FontStyle::Regular, 20));
-                Layout got = Of(TextLayout::Break(text, width, preparing, FontStyle::Regular, 20));
-                EXPECT_EQ(got, expected) << c.name << ", width " << width << ": " << text;
-                EXPECT_GT(preparing.batches, 0) << c.name;
-                if (c.allPrepared) {
-                    EXPECT_EQ(preparing.misses, 0) << c.name << ", width " << width << ": " << text;
-                }
-            }
-        }
-    }
-}
-
-TEST(TextLayout, AWrongGuessIsForeseenAgainFromTheLineItMisplaced) {
-    // Guesses are exact except for one word, guessed far too wide: the line it ends differs,
-    // and every line after it starts where no guess had one start.
-    PreparingMeasure preparing([](int exact, std::string_view text) {
-        return text.find("ffff") != std::string_view::npos ? exact + 1000 : exact;
-    });
-    const std::string text = "aa bb cc dd ee ffff gg hh ii jj kk ll mm nn oo pp";
-    CodePointMeasure plain;
-    EXPECT_EQ(Of(TextLayout::Break(text, 80, preparing, FontStyle::Regular, 20)),
-              Of(TextLayout::Break(text, 80, plain, FontStyle::Regular, 20)));
-    EXPECT_GE(preparing.batches, 2);
-    EXPECT_LE(preparing.misses, 3) << "only around the misplaced line";
 }
 
 } // namespace
