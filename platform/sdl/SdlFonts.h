@@ -6,8 +6,6 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,15 +24,11 @@ namespace engine {
 // again for every label of the same text (the pages and their saved copies) and for every
 // width a label is laid out at, and shaping is most of what a layout costs. A remembered
 // width is the one the font measured, so layouts are the same with or without it.
-//
-// Texts that line breaking is about to measure are shaped ahead by helper threads, each
-// with fonts of its own opened from the same file at the same size and settings, so a
-// helper measures exactly what this thread would; the widths join the remembered ones.
+// The fonts are opened from the files' bytes in memory, read once per style.
 class SdlFonts final : public FontMeasure {
 public:
-    // Throws std::runtime_error when a font file is missing or cannot be opened. With no
-    // helpers every width is shaped on the calling thread, when it is asked for.
-    explicit SdlFonts(const std::filesystem::path& fontsFolder, int helpers = DefaultHelpers());
+    // Throws std::runtime_error when a font file is missing or cannot be opened.
+    explicit SdlFonts(const std::filesystem::path& fontsFolder);
     ~SdlFonts() override;
     SdlFonts(const SdlFonts&) = delete;
     SdlFonts& operator=(const SdlFonts&) = delete;
@@ -43,19 +37,10 @@ public:
 
     int LineSkip(FontStyle style, int size) override;
     int TextWidth(FontStyle style, int size, std::string_view text) override;
-    bool Prepares() const override { return _helpers != nullptr; }
-    // The sum of the code points' advances: no shaping, no kerning.
-    int GuessWidth(FontStyle style, int size, std::string_view text) override;
-    void Prepare(FontStyle style, int size, std::span<const std::string_view> texts) override;
-
-    // One fewer than the processor's threads, at most 3.
-    static int DefaultHelpers();
 
     // How many widths were shaped, and how many came from memory.
     std::size_t ShapedCount() const { return _shaped; }
     std::size_t RememberedCount() const { return _remembered; }
-    // How many of the shaped widths were shaped ahead, by Prepare.
-    std::size_t ShapedAheadCount() const { return _shapedAhead; }
     // Widths kept per font before its memory starts again.
     static constexpr std::size_t MaxRememberedWidths { 1 << 16 };
 
@@ -67,27 +52,21 @@ private:
     struct Entry {
         TTF_Font* font { nullptr };
         std::unordered_map<std::string, int, Hash, std::equal_to<>> widths;
-        std::unordered_map<char32_t, int> advances;
     };
-    class Helpers;
 
     Entry& EntryFor(FontStyle style, int size);
-    TTF_Font* OpenFont(FontStyle style, int size) const;
-    // The font file's bytes, read at the first font of the style; the open fonts read them.
-    const std::vector<char>& FontData(FontStyle style) const;
-    void Remember(Entry& entry, std::string text, int width);
+    // The font file's bytes, read at the first font of the style; its open fonts read them.
+    const std::vector<char>& FontData(FontStyle style);
 
     std::filesystem::path _regular;
     std::filesystem::path _bold;
-    mutable std::vector<char> _regularData;
-    mutable std::vector<char> _boldData;
+    std::vector<char> _regularData;
+    std::vector<char> _boldData;
     std::map<std::pair<FontStyle, int>, Entry> _fonts;
     std::size_t _shaped { 0 };
     std::size_t _remembered { 0 };
-    std::size_t _shapedAhead { 0 };
     // TTF_SizeUTF8 takes a terminated string; one buffer serves every measurement.
     std::string _buffer;
-    std::unique_ptr<Helpers> _helpers;
 };
 
 } // namespace engine

@@ -165,36 +165,29 @@ TEST_F(FontLabel, RemembersEachMeasuredWidthPerFont) {
     EXPECT_EQ(fonts.ShapedCount(), before + 1);
 }
 
-TEST(SdlFontsAhead, HelpersShapeExactlyWhatTheCallingThreadWould) {
+TEST(SdlFontsFromMemory, MeasureAsTheFontFileOpenedItselfWould) {
     const auto folder = std::filesystem::path(DUAS_BUILD_DIR) / "content" / "fonts";
-    engine::SdlFonts alone(folder, 0);
-    engine::SdlFonts helped(folder, 3);
-    ASSERT_FALSE(alone.Prepares());
-    ASSERT_TRUE(helped.Prepares());
-
-    std::string cyrillic;
-    for (int i = 0; i < 12; ++i)
-        cyrillic += "Хьо воккха а, хьо дика а, хьуна хастам бойла, Дела! ";
-    const std::string texts[] { Transcription, cyrillic, Transcription + "\n\n" + cyrillic,
-                                "Аллах1у\u0301мма" + std::string(40, 'w') + " х̊амһума́а" };
+    engine::SdlFonts fonts(folder);
+    const std::string texts[] { Transcription, "Хьо воккха а, хьо дика а, хьуна хастам бойла, Дела!",
+                                "«Раббир-х̊амһума́а кама́а» ӀӀ" };
     struct Font {
         engine::FontStyle style;
+        const char* file;
         int size;
     };
-    for (Font font : { Font { engine::FontStyle::Regular, 42 }, Font { engine::FontStyle::Bold, 30 } }) {
+    for (Font font : { Font { engine::FontStyle::Regular, "NotoSans-Regular.ttf", 42 },
+                       Font { engine::FontStyle::Bold, "NotoSans-Bold.ttf", 30 } }) {
+        TTF_Font* opened = TTF_OpenFont((folder / font.file).c_str(), font.size);
+        ASSERT_NE(opened, nullptr);
+        ASSERT_EQ(TTF_SetFontScriptName(opened, "Cyrl"), 0);
+        ASSERT_EQ(TTF_SetFontDirection(opened, TTF_DIRECTION_LTR), 0);
+        EXPECT_EQ(fonts.LineSkip(font.style, font.size), TTF_FontLineSkip(opened));
         for (const std::string& text : texts) {
-            for (float width : { 90.0F, 333.0F, 1000.0F }) {
-                auto expected = engine::TextLayout::Break(text, width, alone, font.style, font.size);
-                auto got = engine::TextLayout::Break(text, width, helped, font.style, font.size);
-                ASSERT_EQ(got.lines.size(), expected.lines.size()) << width << ": " << text;
-                for (std::size_t i = 0; i < got.lines.size(); ++i) {
-                    EXPECT_EQ(got.lines[i].offset, expected.lines[i].offset) << width << ": " << text;
-                    EXPECT_EQ(got.lines[i].length, expected.lines[i].length) << width << ": " << text;
-                    EXPECT_EQ(got.lines[i].width, expected.lines[i].width) << width << ": " << text;
-                }
-            }
+            int width = 0;
+            int height = 0;
+            ASSERT_EQ(TTF_SizeUTF8(opened, text.c_str(), &width, &height), 0);
+            EXPECT_EQ(fonts.TextWidth(font.style, font.size, text), width) << font.file << ": " << text;
         }
+        TTF_CloseFont(opened);
     }
-    EXPECT_GT(helped.ShapedAheadCount(), helped.ShapedCount() / 2) << "most widths came from the helpers";
-    EXPECT_EQ(alone.ShapedAheadCount(), 0U);
 }
