@@ -58,7 +58,8 @@ bool IsAncestorOf(const engine::Node& ancestor, const engine::Node& node) {
 
 // A mask clips everything below it; once the clip is empty nothing further down can be hit.
 // A hit target drawn later over the whole visible part of a control takes its taps, unless
-// the control is above it in the tree (the tap then travels up to the control).
+// the control is above it in the tree (the tap then travels up to the control); one drawn
+// over a part of it may take some.
 void Collect(engine::Node& node, engine::Rect clip, std::vector<Control>& out) {
     if (!node.ActiveSelf())
         return;
@@ -69,8 +70,13 @@ void Collect(engine::Node& node, engine::Rect clip, std::vector<Control>& out) {
         return;
     engine::Rect visible = clip.Intersect(rect);
     if (!IsEmpty(visible) && IsHitTarget(node)) {
-        std::erase_if(out, [&](const Control& c) {
-            return Covers(visible, c.visible) && !IsAncestorOf(*c.node, node);
+        std::erase_if(out, [&](Control& c) {
+            if (IsAncestorOf(*c.node, node))
+                return false;
+            if (Covers(visible, c.visible))
+                return true;
+            c.overlapped = c.overlapped || visible.Overlaps(c.visible);
+            return false;
         });
     }
     if (IsControl(node) && visible.width >= MinVisibleSide && visible.height >= MinVisibleSide)

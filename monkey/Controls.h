@@ -13,10 +13,13 @@ namespace monkey {
 
 // A control a finger could reach now: a node with an enabled button or slider, active in the
 // scene, and the part of its rectangle that lies on the screen and inside every mask above it.
-// Another node drawn over it may still take the tap; Reaches tells.
+// Controls that a later node covers whole are left out; where one covers a part (overlapped),
+// Reaches tells whether a tap at a point goes to the control.
 struct Control {
     engine::Node* node { nullptr };
     engine::Rect visible {};
+    // Whether a node drawn later, outside the control's tree, lies over a part of it.
+    bool overlapped { false };
 };
 
 // Sides shorter than this (canvas units) are too thin to aim at.

@@ -2,6 +2,8 @@
 
 #include "book/MainController.h"
 #include "monkey/Controls.h"
+#include "platform/media/AudioClip.h"
+#include "platform/media/AudioPlayer.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 
@@ -41,6 +43,8 @@ bool IsLanguageControl(const engine::Node& node) {
     return parent && parent->Name() == "Languages" && parent->Parent() && parent->Parent()->Name() == "Start";
 }
 
+// Share of the waits during a recitation that last until it has ended.
+constexpr double WaitForTheEnd { 0.02 };
 // Share of the keys drawn on the start screen that are sent.
 constexpr double KeepKeyOnStartScreen { 0.02 };
 
@@ -141,11 +145,11 @@ Event InputGenerator::Next(engine::Scene& scene) {
         return { EventKind::Pause, "pause", {} };
     case EventKind::Resume:
     case EventKind::Wait:
-        return Wait();
+        return Wait(scene);
     case EventKind::Restart:
         return { EventKind::Restart, {}, {} };
     }
-    return Wait();
+    return Wait(scene);
 }
 
 template <class Accept>
@@ -163,7 +167,8 @@ bool InputGenerator::AimAtControl(engine::Scene& scene, Event& event, Accept&& a
         int high = static_cast<int>(std::floor(height - r.y - r.height * AimMargin));
         int x = left <= right ? Int(left, right) : Whole(r.x + r.width / 2);
         int y = low <= high ? Int(low, high) : Whole(height - r.y - r.height / 2);
-        if (Reaches(scene, *chosen->node, { static_cast<float>(x), height - static_cast<float>(y) })) {
+        if (!chosen->overlapped ||
+            Reaches(scene, *chosen->node, { static_cast<float>(x), height - static_cast<float>(y) })) {
             bool language = IsLanguageControl(*chosen->node);
             event.kind = language ? EventKind::TapLanguage : EventKind::TapControl;
             event.script = fmt::format("tap {} {}", x, y);
@@ -225,10 +230,14 @@ Event InputGenerator::Key() {
     return { EventKind::Key, fmt::format("key {}", key), {} };
 }
 
-Event InputGenerator::Wait() {
-    // Mostly a moment; now and then long enough for a recitation to run to its end (3 to
-    // 28 seconds at 90 frames a second).
-    int frames = Chance(0.003) ? Int(300, 1500) : Int(1, 4);
+Event InputGenerator::Wait(engine::Scene& scene) {
+    // Mostly a moment; now and then, while a recitation plays, until just past its end.
+    int frames = Int(1, 4);
+    engine::AudioPlayer* audio = scene.Audio();
+    if (audio && audio->IsPlaying() && audio->Clip() && Chance(WaitForTheEnd)) {
+        double left = std::max(0.0, audio->Clip()->Length() - audio->Position());
+        frames = static_cast<int>(std::ceil(left * std::max(1, scene.TargetFrameRate()))) + Int(1, 30);
+    }
     return { EventKind::Wait, fmt::format("frames {}", frames), {} };
 }
 

@@ -72,7 +72,7 @@ private:
     Event Drag();
     Event Wheel();
     Event Key();
-    Event Wait();
+    Event Wait(engine::Scene& scene);
 
     std::mt19937 _random;
     bool _android { false };

@@ -86,7 +86,7 @@ long ResidentMebibytes() {
     long resident = 0;
     if (!(statm >> pages >> resident))
         return 0;
-    return resident * ::sysconf(_SC_PAGESIZE) / (1024 * 1024);
+    return resident * ::sysconf(_SC_PAGESIZE) / (1024L * 1024L);
 }
 
 class Runner {
