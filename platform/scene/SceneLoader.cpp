@@ -7,10 +7,12 @@
 #include "platform/scene/SceneError.h"
 #include "platform/storage/ContentFile.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 #include <optional>
-#include <set>
+#include <string_view>
 
 namespace engine {
 
@@ -23,10 +25,12 @@ struct PendingFields {
     std::string nodePath;
 };
 
-void CheckKeys(const Json& object, const std::set<std::string, std::less<>>& allowed, LoadContext& context,
+// The lists are a handful of names, checked for every node of every copy built: a look
+// through them costs less than building a set each time.
+void CheckKeys(const Json& object, std::initializer_list<std::string_view> allowed, LoadContext& context,
                const char* what) {
     for (const auto& [key, value] : object.items()) {
-        if (!allowed.contains(key))
+        if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
             context.Fail("unknown key '" + key + "' in " + what);
     }
 }
