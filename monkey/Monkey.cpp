@@ -96,7 +96,8 @@ public:
           _last(options.replay.value_or(options.events)) {
         if (options.scriptOut) {
             _script.open(*options.scriptOut);
-            _script << fmt::format("# duas_monkey --seed {} --events {}{}\n", options.seed, _last,
+            // The monkey runs one frame before the first event.
+            _script << fmt::format("# duas_monkey --seed {} --events {}{}\nframes 1\n", options.seed, _last,
                                    options.android ? " --android" : "");
         }
     }
