@@ -8,6 +8,7 @@
 
 void TranslatedText::SetID(int id) {
     _textID = id;
+    Touch(*this);
     UpdateTexts();
 }
 

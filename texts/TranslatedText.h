@@ -2,6 +2,7 @@
 
 #include "texts/Translator.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -18,7 +19,10 @@ public:
     void SetID(int id);
     Languages SavedLanguage() const { return _savedLanguage; }
     // Takes effect at the next pass; writing it renders nothing.
-    void SetSavedLanguage(Languages language) { _savedLanguage = language; }
+    void SetSavedLanguage(Languages language) {
+        _savedLanguage = language;
+        Touch(*this);
+    }
     BlockType Type() const { return _type; }
     engine::TextLabel* TextBox() const;
     // The label's current text, read or written directly, bypassing the catalogue; a written
@@ -37,6 +41,8 @@ private:
     friend class Translator;
     void Render(Languages current, const TextCatalogue& texts);
 
+    static constexpr std::size_t Unregistered { static_cast<std::size_t>(-1) };
+    std::size_t _registryIndex { Unregistered };
     int _textID { 0 };
     BlockType _type { BlockType::Button };
     engine::Ref<engine::TextLabel> _text;

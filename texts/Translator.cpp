@@ -1,6 +1,9 @@
 #include "texts/Translator.h"
 
+#include "platform/ui/TextLabel.h"
 #include "texts/TranslatedText.h"
+
+#include <algorithm>
 
 #include <stdexcept>
 #include <string>
@@ -31,17 +34,44 @@ void Translator::SwitchLanguage(int languageID) {
     UpdateTexts();
 }
 
-void Translator::AddText(TranslatedText& text) { GetState().textsObjects.emplace_back(&text); }
+void Translator::AddText(TranslatedText& text) {
+    State& state = GetState();
+    text._registryIndex = state.textsObjects.size();
+    state.textsObjects.emplace_back(&text);
+    state.touched.push_back(text._registryIndex);
+}
+
+void Translator::Touch(const TranslatedText& text) {
+    if (text._registryIndex != TranslatedText::Unregistered)
+        GetState().touched.push_back(text._registryIndex);
+}
 
 void Translator::UpdateTexts() {
     State& state = GetState();
+    bool onlyTouched = state.settled && state.settledLanguage == state.language &&
+                       state.settledLabels == engine::TextLabel::Changes();
+    state.settled = false;
+    std::vector<std::size_t> touched;
+    touched.swap(state.touched);
     // The registry keeps every element ever registered; the text elements of destroyed
     // saved copies read absent and are passed over. An index error ends the pass here,
     // with the elements before it already updated.
-    for (const auto& element : state.textsObjects) {
-        if (TranslatedText* text = element.Get())
-            text->Render(state.language, state.texts);
+    if (onlyTouched) {
+        std::sort(touched.begin(), touched.end());
+        touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+        for (std::size_t index : touched) {
+            if (TranslatedText* text = state.textsObjects[index].Get())
+                text->Render(state.language, state.texts);
+        }
+    } else {
+        for (const auto& element : state.textsObjects) {
+            if (TranslatedText* text = element.Get())
+                text->Render(state.language, state.texts);
+        }
     }
+    state.settled = true;
+    state.settledLanguage = state.language;
+    state.settledLabels = engine::TextLabel::Changes();
 }
 
 void Translator::Describe(engine::ClassTable<Translator>& table) {

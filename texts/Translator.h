@@ -37,14 +37,26 @@ public:
 protected:
     static void AddText(TranslatedText& text);
     static void UpdateTexts();
+    // An element's own inputs (ID, saved language) changed: the next pass renders it even
+    // when nothing else changed.
+    static void Touch(const TranslatedText& text);
 
 private:
     // Built at first use, in this order: the current language Ingush, the empty
     // registry, then the catalogue (which throws CatalogueError when its content is broken).
+    //
+    // A pass renders every registered element unless the last pass went through to the end,
+    // the language is the same and no label anywhere changed since: then only the elements
+    // touched since can differ from what they show, and only they are rendered, in
+    // registry order.
     struct State {
         Languages language { Languages::Ingush };
         std::vector<engine::Ref<TranslatedText>> textsObjects;
         TextCatalogue texts;
+        std::vector<std::size_t> touched {};
+        bool settled { false };
+        Languages settledLanguage { Languages::Null };
+        unsigned long long settledLabels { 0 };
     };
     static State& GetState();
     static std::filesystem::path& CatalogueFolder();

@@ -25,7 +25,7 @@ void TextLabel::SetStyle(FontStyle style) {
     if (bold == _bold)
         return;
     _bold = bold;
-    ++_revision;
+    Changed();
 }
 
 int TextLabel::PixelSize() const {

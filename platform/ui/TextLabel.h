@@ -35,14 +35,14 @@ public:
         if (text == _text)
             return;
         _text.assign(text);
-        ++_revision;
+        Changed();
     }
     float FontSize() const { return _fontSize; }
     void SetFontSize(float size) {
         if (size == _fontSize)
             return;
         _fontSize = size;
-        ++_revision;
+        Changed();
     }
     FontStyle Style() const { return _bold ? FontStyle::Bold : FontStyle::Regular; }
     void SetStyle(FontStyle style);
@@ -51,6 +51,8 @@ public:
 
     // Grows with every change of text, font size or style.
     unsigned Revision() const { return _revision; }
+    // Grows with every change of any label's text, font size or style.
+    static unsigned long long Changes() { return changes; }
     // The font size in whole pixels, as fonts are opened.
     int PixelSize() const;
 
@@ -69,6 +71,13 @@ public:
     static void Describe(ClassTable<TextLabel>& table);
 
 private:
+    void Changed() {
+        ++_revision;
+        ++changes;
+    }
+
+    static inline unsigned long long changes { 0 };
+
     std::string _text;
     float _fontSize { 36 };
     bool _bold { false };

@@ -244,3 +244,28 @@ TEST_F(TranslatorTest, APassThatChangesNothingLeavesTheLabelsUntouched) {
     EXPECT_EQ(russian.Text(), Cell(RussianTable, Languages::Russian, 4));
     EXPECT_EQ(russian.TextBox()->FontSize(), 42.0F) << "the size follows the current language, Chechen";
 }
+
+TEST_F(TranslatorTest, APassRendersEveryElementWhoseOwnInputsChangedSinceTheLast) {
+    auto& pinned = Add("Pinned", "Transcription", 7);
+    auto& renumbered = Add("Renumbered", "Foreign", 8);
+    auto& other = Add("Other", "Button", 2);
+    pinned.SwitchLanguage(0);
+
+    // Written without a pass of their own; the next pass, from another element, shows them.
+    pinned.SetSavedLanguage(Languages::Chechen);
+    renumbered.SetSavedLanguage(Languages::Russian);
+    other.SetID(3);
+    EXPECT_EQ(pinned.Text(), Cell(Transcription, Languages::Chechen, 7));
+    EXPECT_EQ(renumbered.Text(), Cell(Foreign, Languages::Russian, 8));
+    EXPECT_EQ(other.Text(), Cell(Button, Languages::Ingush, 3));
+
+    // After a pass that stopped at a bad element, the next one still reaches the rest.
+    auto& bad = Add("Bad", "Transcription", 58);
+    auto& after = Add("After", "Button", 4);
+    after.SetText("typed over");
+    EXPECT_THROW(pinned.SwitchLanguage(2), std::out_of_range);
+    EXPECT_EQ(after.Text(), "typed over");
+    bad.SetID(5);
+    EXPECT_EQ(after.Text(), Cell(Button, Languages::Russian, 4));
+    EXPECT_EQ(bad.Text(), Cell(Transcription, Languages::Russian, 5));
+}
