@@ -157,6 +157,11 @@ std::optional<Violation> CheckSectionPages(const MainController& controller, con
             if (!page)
                 return Fail("save button shows whether the page is saved",
                             fmt::format("page {} of section {} is gone", p, s));
+            std::string counter = fmt::format("{}/{}", p + 1, section->Pages().size());
+            if (page->PageBox().Text() != counter)
+                return Fail("counters k/N on the section pages",
+                            fmt::format("section {} page {} shows \"{}\", not \"{}\"", s, p,
+                                        page->PageBox().Text(), counter));
             bool isSaved = saved.contains(page->TextsID());
             int picture = SavePicture(*page);
             if (picture != (isSaved ? 1 : 0) || page->TextSaved() != isSaved)

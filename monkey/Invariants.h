@@ -39,8 +39,8 @@ std::string Describe(const SavedLists& lists);
 //   and language, counters "k/N", the saved picture on its save button, and its section page
 //   as original; its pages parent holds the copies and nothing else, or the info page alone
 //   when N is 0;
-// - a section page shows the saved picture on its save button, and counts as saved, exactly
-//   when its page text ID is in the list;
+// - a section page shows its counter "k/n", and the saved picture on its save button (and
+//   counts as saved) exactly when its page text ID is in the list;
 // - the player panel lies between its hidden and shown positions;
 // - the selection of every section's carousel names one of its pages.
 // Returns the first one that does not hold.

@@ -144,6 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage { "CopyCounter", "counters k/N on the copies",
                    [](engine::Scene& scene) { SavedCopy(scene, 0).PageBox().SetText("1/2"); } },
         Breakage {
+            "SectionPageCounter", "counters k/N on the section pages",
+            [](engine::Scene& scene) { SectionOf(scene, 1).Pages().at(2)->PageBox().SetText("2/8"); } },
+        Breakage {
             "CopyText", "copies in list order",
             [](engine::Scene& scene) { SavedCopy(scene, 0).SetTextsID(SavedCopy(scene, 0).TextsID() + 1); } },
         Breakage { "CopyLanguage", "copies in list order",
