@@ -33,3 +33,11 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& arguments) {
     }
     return options;
 }
+
+std::filesystem::path DefaultContentFolder(const char* argv0) {
+    std::error_code error;
+    std::filesystem::path executable = std::filesystem::canonical("/proc/self/exe", error);
+    if (error)
+        executable = std::filesystem::absolute(argv0);
+    return executable.parent_path().parent_path() / "content";
+}

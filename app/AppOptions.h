@@ -33,3 +33,7 @@ struct AppOptions {
     static AppOptions Parse(const std::vector<std::string>& arguments);
     static const char* Usage();
 };
+
+// content/ at the root of the build tree, where the build lays it out: the folder above the
+// one that holds the running program (found through /proc/self/exe, else from argv0).
+std::filesystem::path DefaultContentFolder(const char* argv0);

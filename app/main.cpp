@@ -9,19 +9,6 @@
 #include <filesystem>
 #include <iostream>
 
-namespace {
-
-std::filesystem::path DefaultContentFolder(const char* argv0) {
-    std::error_code error;
-    std::filesystem::path executable = std::filesystem::canonical("/proc/self/exe", error);
-    if (error)
-        executable = std::filesystem::absolute(argv0);
-    // The build lays out content/ at the root of the build tree, the app one folder below.
-    return executable.parent_path().parent_path() / "content";
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
     int status = 0;
     try {

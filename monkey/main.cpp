@@ -16,6 +16,7 @@
 // A failure prints the seed, the event's number, the event and the invariant, and exits
 // with 1.
 
+#include "app/AppOptions.h"
 #include "monkey/Monkey.h"
 
 #include <SDL.h>
@@ -33,15 +34,6 @@ const char* Usage() {
     return "usage: duas_monkey [--seed S] [--events N] [--replay K] [--android] [--trace] "
            "[--draw-every D] [--progress P] [--content DIR] [--prefs DIR] [--script-out FILE] [--screenshot "
            "FILE.png]";
-}
-
-std::filesystem::path DefaultContentFolder(const char* argv0) {
-    std::error_code error;
-    std::filesystem::path executable = std::filesystem::canonical("/proc/self/exe", error);
-    if (error)
-        executable = std::filesystem::absolute(argv0);
-    // The build lays out content/ at the root of the build tree, the monkey one folder below.
-    return executable.parent_path().parent_path() / "content";
 }
 
 template <class Number> Number Parse(const std::string& option, const std::string& text, Number low) {
