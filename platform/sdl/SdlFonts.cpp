@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlFonts.h"
 
 #include "platform/storage/ContentFile.h"
+#include "platform/ui/TextLayout.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -87,6 +88,25 @@ int SdlFonts::TextWidth(FontStyle style, int size, std::string_view text) {
     if (entry.widths.size() >= MaxRememberedWidths)
         entry.widths.clear();
     entry.widths.emplace(_buffer, width);
+    return width;
+}
+
+int SdlFonts::EstimateWidth(FontStyle style, int size, std::string_view text) {
+    Entry& entry = EntryFor(style, size);
+    int width = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t length = 1;
+        char32_t point = DecodeCodePoint(text, i, length);
+        i += length;
+        auto [slot, added] = entry.advances.try_emplace(point, 0);
+        if (added) {
+            int advance = 0;
+            if (TTF_GlyphMetrics32(entry.font, static_cast<Uint32>(point), nullptr, nullptr, nullptr, nullptr,
+                                   &advance) == 0)
+                slot->second = advance;
+        }
+        width += slot->second;
+    }
     return width;
 }
 

@@ -37,6 +37,9 @@ public:
 
     int LineSkip(FontStyle style, int size) override;
     int TextWidth(FontStyle style, int size, std::string_view text) override;
+    // The sum of the code points' advances, each asked of the font once: no shaping, so
+    // kerning and marks placed by HarfBuzz are left out.
+    int EstimateWidth(FontStyle style, int size, std::string_view text) override;
 
     // How many widths were shaped, and how many came from memory.
     std::size_t ShapedCount() const { return _shaped; }
@@ -52,6 +55,7 @@ private:
     struct Entry {
         TTF_Font* font { nullptr };
         std::unordered_map<std::string, int, Hash, std::equal_to<>> widths;
+        std::unordered_map<char32_t, int> advances;
     };
 
     Entry& EntryFor(FontStyle style, int size);

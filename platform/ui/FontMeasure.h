@@ -15,6 +15,12 @@ public:
     virtual int LineSkip(FontStyle style, int size) = 0;
     // Width of `text` laid out as one line.
     virtual int TextWidth(FontStyle style, int size, std::string_view text) = 0;
+    // A cheap guess at TextWidth that adds up: the guess for a text is the sum of the guesses
+    // for its pieces. Line breaking uses it only to find where a line probably ends and then
+    // measures there, so a poor guess costs measurements, never a different layout.
+    virtual int EstimateWidth(FontStyle style, int size, std::string_view text) {
+        return TextWidth(style, size, text);
+    }
 };
 
 // Used while no platform font is installed (tests of the scene without SDL): every

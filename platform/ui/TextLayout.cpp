@@ -2,11 +2,7 @@
 
 namespace engine {
 
-namespace {
-
-// The code point at `offset` and its byte length; a malformed byte counts as one
-// code point of its own, so broken text still lays out.
-char32_t Decode(std::string_view text, std::size_t offset, std::size_t& length) {
+char32_t DecodeCodePoint(std::string_view text, std::size_t offset, std::size_t& length) {
     auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[offset + i]); };
     unsigned char lead = byte(0);
     std::size_t expected = lead < 0x80           ? 1
@@ -30,6 +26,8 @@ char32_t Decode(std::string_view text, std::size_t offset, std::size_t& length) 
     return cp;
 }
 
+namespace {
+
 bool IsCombiningMark(char32_t cp) {
     return (cp >= 0x0300 && cp <= 0x036F) || (cp >= 0x1AB0 && cp <= 0x1AFF) ||
            (cp >= 0x1DC0 && cp <= 0x1DFF) || (cp >= 0x20D0 && cp <= 0x20FF) || (cp >= 0xFE20 && cp <= 0xFE2F);
@@ -46,8 +44,16 @@ public:
     void Paragraph(std::size_t begin, std::size_t end);
 
 private:
+    struct Word {
+        std::size_t start;
+        std::size_t end;
+    };
+
     int Width(std::size_t from, std::size_t to) {
         return _measure.TextWidth(_style, _size, _text.substr(from, to - from));
+    }
+    int Estimate(std::size_t from, std::size_t to) {
+        return _measure.EstimateWidth(_style, _size, _text.substr(from, to - from));
     }
     bool Fits(int width) const { return static_cast<float>(width) <= _width; }
     void Emit(std::size_t from, std::size_t to, int width) {
@@ -55,6 +61,10 @@ private:
     }
     // Breaks [from, wordEnd) between clusters; the last piece stays open for the next words.
     void BreakLongWord(std::size_t from, std::size_t wordEnd);
+    void CollectWords(std::size_t begin, std::size_t end);
+    // Takes words from `first` onto the open line while the candidate (the line up to the
+    // word's end) fits; returns the first word that did not fit, or the word count.
+    std::size_t ExtendLine(std::size_t first);
 
     std::string_view _text;
     float _width;
@@ -66,6 +76,7 @@ private:
     std::size_t _lineEnd { 0 };
     int _lineWidth { 0 };
     bool _hasWord { false };
+    std::vector<Word> _words;
 };
 
 void Breaker::BreakLongWord(std::size_t from, std::size_t wordEnd) {
@@ -94,6 +105,56 @@ void Breaker::BreakLongWord(std::size_t from, std::size_t wordEnd) {
     }
 }
 
+void Breaker::CollectWords(std::size_t begin, std::size_t end) {
+    _words.clear();
+    std::size_t i = begin;
+    while (i < end) {
+        while (i < end && IsSpaceAt(_text, i))
+            ++i;
+        if (i >= end)
+            break;
+        std::size_t start = i;
+        while (i < end && !IsSpaceAt(_text, i))
+            i += ClusterLength(_text, i);
+        _words.push_back({ start, i < end ? i : end });
+    }
+}
+
+std::size_t Breaker::ExtendLine(std::size_t first) {
+    // Where the line probably ends: the words whose estimated candidates fit.
+    std::size_t fitting = first;
+    int estimate = Estimate(_lineStart, _words[first].end);
+    while (fitting < _words.size() && Fits(estimate)) {
+        ++fitting;
+        if (fitting < _words.size())
+            estimate += Estimate(_words[fitting - 1].end, _words[fitting].end);
+    }
+    // Measured: back while the last word taken does not fit, then on while the next one does.
+    int width = _lineWidth;
+    while (fitting > first) {
+        int measured = Width(_lineStart, _words[fitting - 1].end);
+        if (Fits(measured)) {
+            width = measured;
+            break;
+        }
+        if (--fitting == first)
+            return first;
+    }
+    while (fitting < _words.size()) {
+        int measured = Width(_lineStart, _words[fitting].end);
+        if (!Fits(measured))
+            break;
+        width = measured;
+        ++fitting;
+    }
+    if (fitting > first) {
+        _lineEnd = _words[fitting - 1].end;
+        _lineWidth = width;
+        _hasWord = true;
+    }
+    return fitting;
+}
+
 void Breaker::Paragraph(std::size_t begin, std::size_t end) {
     std::size_t linesBefore = _out.lines.size();
     // The first line keeps the paragraph's leading spaces; wrapped lines start at a word.
@@ -101,37 +162,22 @@ void Breaker::Paragraph(std::size_t begin, std::size_t end) {
     _lineEnd = begin;
     _lineWidth = 0;
     _hasWord = false;
-    std::size_t i = begin;
-    while (i < end) {
-        while (i < end && IsSpaceAt(_text, i))
-            ++i;
-        if (i >= end)
+    CollectWords(begin, end);
+    std::size_t next = 0;
+    while (next < _words.size()) {
+        next = ExtendLine(next);
+        if (next >= _words.size())
             break;
-        std::size_t wordStart = i;
-        while (i < end && !IsSpaceAt(_text, i))
-            i += ClusterLength(_text, i);
-        std::size_t wordEnd = i < end ? i : end;
-
-        int candidate = Width(_lineStart, wordEnd);
-        if (Fits(candidate)) {
-            _lineEnd = wordEnd;
-            _lineWidth = candidate;
-            _hasWord = true;
-            continue;
-        }
+        // The word does not fit: it starts the next line, alone, or is broken when even
+        // alone it is wider than a line.
         if (_hasWord) {
             Emit(_lineStart, _lineEnd, _lineWidth);
-            _lineStart = wordStart;
+            _lineStart = _words[next].start;
             _hasWord = false;
-            int alone = Width(wordStart, wordEnd);
-            if (Fits(alone)) {
-                _lineEnd = wordEnd;
-                _lineWidth = alone;
-                _hasWord = true;
-                continue;
-            }
+            continue;
         }
-        BreakLongWord(_lineStart, wordEnd);
+        BreakLongWord(_lineStart, _words[next].end);
+        ++next;
     }
     if (_hasWord || _out.lines.size() == linesBefore)
         Emit(_lineStart, _hasWord ? _lineEnd : _lineStart, _hasWord ? _lineWidth : 0);
@@ -143,11 +189,11 @@ std::size_t ClusterLength(std::string_view text, std::size_t offset) {
     if (offset >= text.size())
         return 0;
     std::size_t length = 0;
-    Decode(text, offset, length);
+    DecodeCodePoint(text, offset, length);
     std::size_t end = offset + length;
     while (end < text.size()) {
         std::size_t markLength = 0;
-        if (!IsCombiningMark(Decode(text, end, markLength)))
+        if (!IsCombiningMark(DecodeCodePoint(text, end, markLength)))
             break;
         end += markLength;
     }

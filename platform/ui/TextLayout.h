@@ -8,6 +8,10 @@
 
 namespace engine {
 
+// The code point at `offset` and its byte length; a malformed byte counts as one code point
+// of its own, so broken text still lays out.
+char32_t DecodeCodePoint(std::string_view text, std::size_t offset, std::size_t& length);
+
 // A grapheme cluster as the labels treat it: one code point and the combining marks that
 // follow it (U+0300-U+036F and the other combining-mark blocks), never split.
 // Returns the byte length of the cluster that starts at `offset`.
@@ -24,7 +28,11 @@ struct TextLine {
 // The lines of a text at a width. SDL2_ttf cannot measure wrapped text, so the label breaks
 // lines itself and draws exactly these lines: what PreferredHeight promises is what is drawn.
 // Greedy word wrap: a line takes words while the measured candidate fits; a line feed ends
-// a line; a word wider than the line is broken between grapheme clusters.
+// a line; a word wider than the line is broken between grapheme clusters. The font's
+// estimate says where a line probably ends; the breaker measures the line there and the
+// candidate after it (moving on while the estimate was wrong), so a line costs about two
+// shapings instead of one per word, with the same lines as measuring every candidate:
+// a candidate with one more word is never narrower than the one before.
 struct TextLayout {
     std::vector<TextLine> lines;
     int lineSkip { 0 };

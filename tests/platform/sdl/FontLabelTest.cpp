@@ -1,9 +1,13 @@
 #include "DrawFixture.h"
 
+#include "platform/scene/Json.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/TextLabel.h"
 
 #include <SDL_ttf.h>
+
+#include <climits>
+#include <fstream>
 
 namespace {
 
@@ -190,4 +194,56 @@ TEST(SdlFontsFromMemory, MeasureAsTheFontFileOpenedItselfWould) {
         }
         TTF_CloseFont(opened);
     }
+}
+
+namespace {
+
+// The fonts' widths with an estimate that never fits: the breaker then measures every
+// candidate line in turn, which is what the estimate lets it skip.
+class EveryCandidateMeasured final : public engine::FontMeasure {
+public:
+    explicit EveryCandidateMeasured(engine::SdlFonts& fonts) : _fonts(fonts) {}
+    int LineSkip(engine::FontStyle style, int size) override { return _fonts.LineSkip(style, size); }
+    int TextWidth(engine::FontStyle style, int size, std::string_view text) override {
+        return _fonts.TextWidth(style, size, text);
+    }
+    int EstimateWidth(engine::FontStyle, int, std::string_view) override { return INT_MAX / 2; }
+
+private:
+    engine::SdlFonts& _fonts;
+};
+
+} // namespace
+
+TEST(SdlFontsEstimate, BreaksTheCatalogueAsMeasuringEveryCandidateWould) {
+    const auto content = std::filesystem::path(DUAS_BUILD_DIR) / "content";
+    engine::SdlFonts fonts(content / "fonts");
+    EveryCandidateMeasured reference(fonts);
+    std::vector<std::string> texts;
+    for (const char* table : { "Transcription", "Foreign", "Russian" }) {
+        std::ifstream in(content / "texts" / (std::string(table) + ".json"));
+        engine::Json json = engine::Json::parse(in);
+        for (const char* language : { "Ingush", "Chechen", "Russian" }) {
+            if (json.contains(language))
+                for (const auto& text : json[language])
+                    texts.push_back(text.get<std::string>());
+        }
+    }
+    ASSERT_GT(texts.size(), 100U);
+    std::size_t lines = 0;
+    for (const std::string& text : texts) {
+        for (float width : { 340.0F, 620.0F, 960.0F }) {
+            auto style = width < 500 ? engine::FontStyle::Bold : engine::FontStyle::Regular;
+            engine::TextLayout guessed = engine::TextLayout::Break(text, width, fonts, style, 40);
+            engine::TextLayout measured = engine::TextLayout::Break(text, width, reference, style, 40);
+            ASSERT_EQ(guessed.lines.size(), measured.lines.size()) << text << " at width " << width;
+            for (std::size_t i = 0; i < guessed.lines.size(); ++i) {
+                EXPECT_EQ(guessed.lines[i].offset, measured.lines[i].offset) << text;
+                EXPECT_EQ(guessed.lines[i].length, measured.lines[i].length) << text;
+                EXPECT_EQ(guessed.lines[i].width, measured.lines[i].width) << text;
+            }
+            lines += guessed.lines.size();
+        }
+    }
+    EXPECT_GT(lines, texts.size() * 3);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,70 @@ TEST(TextLayout, ClusterTakesEveryFollowingMark) {
                                     "a",
                                     0),
               1U);
+}
+
+// Widths that do not add up, as shaped text does not: "Т" followed by "а" kerns 3 closer.
+// The estimate is whatever the case says, counted apart from the measurements.
+class KerningMeasure final : public engine::FontMeasure {
+public:
+    explicit KerningMeasure(std::function<int(int)> estimate) : _estimate(std::move(estimate)) {}
+    int LineSkip(FontStyle, int size) override { return size; }
+    int TextWidth(FontStyle, int, std::string_view text) override {
+        ++measured;
+        int width = Points(text) * 10;
+        for (auto at = text.find("Та"); at != std::string_view::npos; at = text.find("Та", at + 1))
+            width -= 3;
+        return width;
+    }
+    int EstimateWidth(FontStyle, int, std::string_view text) override { return _estimate(Points(text) * 10); }
+    int measured { 0 };
+
+private:
+    static int Points(std::string_view text) {
+        int points = 0;
+        for (unsigned char c : text)
+            points += (c & 0xC0) != 0x80 ? 1 : 0;
+        return points;
+    }
+    std::function<int(int)> _estimate;
+};
+
+std::vector<std::string> Lines(std::string_view text, float width, KerningMeasure& measure) {
+    TextLayout layout = TextLayout::Break(text, width, measure, FontStyle::Regular, 20);
+    std::vector<std::string> lines;
+    for (const auto& line : layout.lines)
+        lines.emplace_back(text.substr(line.offset, line.length));
+    return lines;
+}
+
+TEST(TextLayout, TheEstimateNeverChangesTheLines) {
+    const std::string text = "  Та Тата а Тататата аа\nТааааааааааааа Та\n\nа Та";
+    const std::vector<std::pair<const char*, std::function<int(int)>>> estimates {
+        { "too narrow", [](int w) { return w / 2; } },
+        { "too wide", [](int w) { return w * 2; } },
+        { "nothing", [](int) { return 0; } },
+        { "slightly wide", [](int w) { return w + 4; } },
+        { "uneven", [](int w) { return w % 30 == 0 ? w * 3 : w / 3; } },
+    };
+    for (int step = 0; step <= 240; step += 5) {
+        auto width = static_cast<float>(step);
+        KerningMeasure exact([](int w) { return w; });
+        std::vector<std::string> expected = Lines(text, width, exact);
+        for (const auto& [name, estimate] : estimates) {
+            KerningMeasure guessing(estimate);
+            EXPECT_EQ(Lines(text, width, guessing), expected) << name << " at width " << width;
+        }
+    }
+}
+
+TEST(TextLayout, AGoodEstimateMeasuresAboutTwicePerLine) {
+    std::string text;
+    for (int word = 0; word < 200; ++word)
+        text += (word % 3 == 0 ? "Тата " : "аа ");
+    KerningMeasure measure([](int w) { return w; });
+    TextLayout layout = TextLayout::Break(text, 300, measure, FontStyle::Regular, 20);
+    ASSERT_GT(layout.lines.size(), 20U);
+    EXPECT_LE(measure.measured, static_cast<int>(layout.lines.size()) * 2);
 }
 
 } // namespace
