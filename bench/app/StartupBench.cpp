@@ -2,26 +2,18 @@
 //
 // Start-up is measured on the app itself, a process spawned per run: from its start to its
 // first drawn frame (with the catalogue checked, the scene built, its 58 pages made and laid
-// out), then its quit. The language switch runs in this process on the real scene, built as
-// the app builds it, headless.
+// out, and the saved copies restored when the store holds them), then its quit. The rest
+// runs in this process on the real scene, built as the app builds it, headless.
+//
+// Argument `saved`: 0 starts from an empty preferences folder; 1 from one whose stored
+// "Save" restores a copy of each of the 58 pages, the record bench/compare writes.
 
-#include "app/RegisterClasses.h"
-#include "book/MainController.h"
-#include "platform/headless/SilentAudioPlayer.h"
-#include "platform/headless/TestClock.h"
-#include "platform/scene/AssetLibrary.h"
-#include "platform/scene/FrameLoop.h"
-#include "platform/scene/Node.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/SceneLoader.h"
-#include "platform/sdl/SdlScreen.h"
-#include "platform/storage/PreferencesStore.h"
-#include "texts/TranslatedText.h"
+#include "bench/book/BenchBook.h"
 #include "texts/Translator.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -36,19 +28,20 @@ extern char** environ;
 
 namespace {
 
-const std::filesystem::path Content = std::filesystem::path(DUAS_BUILD_DIR) / "content";
+enum class Store { Empty, EveryPageSaved };
 
-std::filesystem::path Scratch(const std::string& name) {
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("duas-bench-" + std::to_string(::getpid()) + "-" + name);
+Store StoreOf(std::int64_t saved) { return saved != 0 ? Store::EveryPageSaved : Store::Empty; }
+
+// An empty preferences folder, or one holding the record of 58 saved copies.
+void LayPreferences(const std::filesystem::path& folder, Store store) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    return folder;
+    if (store == Store::EveryPageSaved)
+        WriteEveryPageSaved(folder);
 }
 
-// Runs the app headless on `script` with a fresh preferences folder; its exit status.
+// Runs the app headless on `script` with the preferences folder given; its exit status.
 int RunApp(const std::filesystem::path& script, const std::filesystem::path& prefs) {
-    std::filesystem::remove_all(prefs);
     std::vector<std::string> arguments = { DUAS_APP,        "--headless", "--script",
                                            script.string(), "--prefs",    prefs.string() };
     std::vector<char*> argv;
@@ -67,98 +60,83 @@ int RunApp(const std::filesystem::path& script, const std::filesystem::path& pre
     return status;
 }
 
-// Argument 1: the first frame is drawn; 0: it runs without drawing, as headless frames do,
-// which leaves the cost of building the book and of the process itself.
+// Argument `drawn` 1: the first frame is drawn; 0: it runs without drawing, as headless
+// frames do, which leaves the cost of building the book and of the process itself. The
+// preferences folder is laid anew before each run, outside the time.
 void StartUpToTheFirstFrame(benchmark::State& state) {
     bool drawn = state.range(0) != 0;
-    std::filesystem::path folder = Scratch(drawn ? "drawn" : "plain");
-    std::filesystem::path script = folder / "script.txt";
+    Store store = StoreOf(state.range(1));
+    ScratchFolder folder(std::string(drawn ? "drawn" : "plain") + (store == Store::Empty ? "" : "-saved"));
+    std::filesystem::path script = folder.Path() / "script.txt";
+    std::filesystem::path prefs = folder.Path() / "prefs";
     std::ofstream(script) << (drawn ? "draw\nquit\n" : "frames 1\nquit\n");
     for (auto _ : state) {
-        int status = RunApp(script, folder / "prefs");
+        state.PauseTiming();
+        LayPreferences(prefs, store);
+        state.ResumeTiming();
+        int status = RunApp(script, prefs);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("the app did not end well");
             break;
         }
     }
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(StartUpToTheFirstFrame)
-    ->ArgName("drawn")
-    ->Arg(1)
-    ->Arg(0)
+    ->ArgNames({ "drawn", "saved" })
+    ->Args({ 1, 0 })
+    ->Args({ 0, 0 })
+    ->Args({ 1, 1 })
+    ->Args({ 0, 1 })
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// The real scene in this process, as the app builds it for a headless run: fonts, a silent
-// player, preferences in a scratch folder, the test clock; frames lay out without drawing.
-class Book {
-public:
-    Book() : _prefsFolder(Scratch("book")), _assets(Content) {
-        static bool once = [] {
-            RegisterClasses();
-            Translator::UseCatalogueFolder(Content / "texts");
-            Translator::Texts();
-            SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-            return true;
-        }();
-        (void)once;
-        // Text IDs run on from the pages built before; a new book numbers its pages anew.
-        MainController::_numberOfGeneratedPages = 0;
-        engine::SdlVideo::Options video;
-        video.width = 1080;
-        video.height = 1920;
-        video.renderer = engine::SdlVideo::RendererKind::Software;
-        _screen = std::make_unique<engine::SdlScreen>(video, Content);
-        _preferences = std::make_unique<engine::PreferencesStore>(_prefsFolder);
-        _scene = std::make_unique<engine::Scene>();
-        _scene->SetAssets(&_assets);
-        _scene->SetAudio(&_audio);
-        _scene->SetPreferences(_preferences.get());
-        RegisterAssetLoaders(_assets);
-        _loop = std::make_unique<engine::FrameLoop>(*_scene, _clock);
-        _loop->SetStages({ [] {}, [this](double seconds) { _audio.Update(seconds); },
-                           [this] { _screen->Layout(*_scene); }, [] {} });
-        _screen->Layout(*_scene);
-        engine::SceneLoader::LoadFile(*_scene, Content / "scene.json");
-        Frame();
-    }
-    ~Book() {
-        _loop.reset();
-        _scene->Root().SetActive(false);
-        _scene.reset();
-        std::filesystem::remove_all(_prefsFolder);
-    }
-    Book(const Book&) = delete;
-    Book& operator=(const Book&) = delete;
+// The real scene in this process, as the app builds it for a headless run (BenchBook) in a
+// 1080 x 1920 window, laid out without drawing, up to its first frame.
+std::unique_ptr<BenchBook> BuildTheBook(const std::filesystem::path& prefs) {
+    BenchBook::Options options;
+    options.width = 1080;
+    options.height = 1920;
+    options.prefs = prefs;
+    auto book = std::make_unique<BenchBook>(options);
+    book->Frame();
+    return book;
+}
 
-    void Frame() { _loop->RunFrame(); }
-    Translator& TheTranslator() const { return *_scene->FindOne<Translator>(); }
-    int TextElements() const { return Count(_scene->Root()); }
-
-private:
-    static int Count(const engine::Node& node) {
-        int count = node.GetComponent<TranslatedText>() ? 1 : 0;
-        for (int i = 0; i < node.ChildCount(); ++i)
-            count += Count(node.Child(i));
-        return count;
-    }
-
-    std::filesystem::path _prefsFolder;
-    engine::AssetLibrary _assets;
-    engine::SilentAudioPlayer _audio;
-    engine::TestClock _clock;
-    std::unique_ptr<engine::PreferencesStore> _preferences;
-    std::unique_ptr<engine::SdlScreen> _screen;
-    std::unique_ptr<engine::Scene> _scene;
-    std::unique_ptr<engine::FrameLoop> _loop;
+// The book that the switch and frame benchmarks share, built again only for another store:
+// a book built in this process leaves its text elements in the translator's registry, which
+// every full language pass walks, so a book per benchmark run would slow each run after it.
+// The registrations below keep the runs of one store together for the same reason.
+struct SharedBook {
+    std::unique_ptr<ScratchFolder> prefs;
+    std::unique_ptr<BenchBook> book;
+    Store store { Store::Empty };
 };
 
-// Every page built: one language after the other, each switch re-rendering every text of the
-// book; argument 1 runs the next frame too (its steps and the layout of the changed texts).
+SharedBook& TheSharedBook() {
+    BenchBook::PrepareProcess();
+    static SharedBook shared;
+    return shared;
+}
+
+BenchBook& SharedBookWith(Store store) {
+    SharedBook& shared = TheSharedBook();
+    if (shared.book && shared.store == store)
+        return *shared.book;
+    shared.book.reset();
+    shared.prefs.reset();
+    shared.prefs = std::make_unique<ScratchFolder>("shared");
+    LayPreferences(shared.prefs->Path(), store);
+    shared.book = BuildTheBook(shared.prefs->Path());
+    shared.store = store;
+    return *shared.book;
+}
+
+// Every page built (and with `saved`, the 58 copies): one language after the other, each
+// switch re-rendering every text of the book; `frame` 1 runs the next frame too (its steps
+// and the layout of the changed texts).
 void SwitchLanguageWithTheWholeBook(benchmark::State& state) {
     bool withFrame = state.range(0) != 0;
-    Book book;
+    BenchBook& book = SharedBookWith(StoreOf(state.range(1)));
     Translator& translator = book.TheTranslator();
     int language = 0;
     for (auto _ : state) {
@@ -169,28 +147,50 @@ void SwitchLanguageWithTheWholeBook(benchmark::State& state) {
     }
     state.counters["texts"] = book.TextElements();
     translator.SwitchLanguage(0);
+    book.Frame();
 }
-BENCHMARK(SwitchLanguageWithTheWholeBook)->ArgName("frame")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The frame alone, the language unchanged: what the switch's frame costs without the switch.
 void AFrameOfTheWholeBook(benchmark::State& state) {
-    Book book;
+    BenchBook& book = SharedBookWith(StoreOf(state.range(0)));
     for (auto _ : state)
         book.Frame();
 }
-BENCHMARK(AFrameOfTheWholeBook)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(SwitchLanguageWithTheWholeBook)
+    ->ArgNames({ "frame", "saved" })
+    ->Args({ 0, 0 })
+    ->Args({ 1, 0 })
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(AFrameOfTheWholeBook)->ArgName("saved")->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(SwitchLanguageWithTheWholeBook)
+    ->ArgNames({ "frame", "saved" })
+    ->Args({ 0, 1 })
+    ->Args({ 1, 1 })
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(AFrameOfTheWholeBook)->ArgName("saved")->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The scene built in this process, up to its first frame: the start-up less the process, the
-// catalogue check and drawing. Taking the scene down is left out of the time.
+// catalogue check and drawing; with `saved`, the 58 copies restored too. Laying the
+// preferences folder and taking the scene down are left out of the time. Each book built
+// leaves its text elements in the translator's registry for the later ones' full language
+// passes to walk: a few per cent slower after 70 books.
 void BuildTheBookInProcess(benchmark::State& state) {
+    Store store = StoreOf(state.range(0));
+    // Its live texts would be rendered by the new books' language passes too.
+    TheSharedBook().book.reset();
+    ScratchFolder prefs("build");
     for (auto _ : state) {
-        auto book = std::make_unique<Book>();
+        state.PauseTiming();
+        LayPreferences(prefs.Path(), store);
+        state.ResumeTiming();
+        std::unique_ptr<BenchBook> book = BuildTheBook(prefs.Path());
         benchmark::DoNotOptimize(book.get());
         state.PauseTiming();
         book.reset();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BuildTheBookInProcess)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildTheBookInProcess)->ArgName("saved")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
