@@ -66,6 +66,10 @@ SdlFonts::Entry& SdlFonts::EntryFor(FontStyle style, int size) {
         throw std::runtime_error("font " + file.string() +
                                  " cannot be shaped (SDL_ttf without HarfBuzz?): " + error);
     }
+    // Outlines as drawn, without TrueType's bytecode hinting, as Android draws them: at these
+    // sizes the letters look the same, and running the hinting program for every glyph
+    // loaded was a tenth of the start-up.
+    TTF_SetFontHinting(font, TTF_HINTING_NONE);
     Entry& entry = _fonts[key];
     entry.font = font;
     return entry;

@@ -18,7 +18,8 @@ namespace engine {
 
 // The label fonts from <content>/fonts, one open font per style and pixel size. Each font
 // is set to the Cyrillic script and left-to-right direction: SDL2_ttf hands both to
-// HarfBuzz, which then places the combining acute, ring and caron over their letters.
+// HarfBuzz, which then places the combining acute, ring and caron over their letters, and
+// is measured and drawn without hinting.
 //
 // Widths are remembered per font and text: line breaking measures the same line starts
 // again for every label of the same text (the pages and their saved copies) and for every

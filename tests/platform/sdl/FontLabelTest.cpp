@@ -185,6 +185,7 @@ TEST(SdlFontsFromMemory, MeasureAsTheFontFileOpenedItselfWould) {
         ASSERT_NE(opened, nullptr);
         ASSERT_EQ(TTF_SetFontScriptName(opened, "Cyrl"), 0);
         ASSERT_EQ(TTF_SetFontDirection(opened, TTF_DIRECTION_LTR), 0);
+        TTF_SetFontHinting(opened, TTF_HINTING_NONE);
         EXPECT_EQ(fonts.LineSkip(font.style, font.size), TTF_FontLineSkip(opened));
         for (const std::string& text : texts) {
             int width = 0;
