@@ -97,6 +97,8 @@ int SdlFonts::TextWidth(FontStyle style, int size, std::string_view text) {
 
 int SdlFonts::EstimateWidth(FontStyle style, int size, std::string_view text) {
     Entry& entry = EntryFor(style, size);
+    // The font gives each advance rounded up to a pixel; half a pixel less per code point
+    // is closer to what shaping adds up (in 64ths of a pixel here).
     int width = 0;
     for (std::size_t i = 0; i < text.size();) {
         std::size_t length = 1;
@@ -106,12 +108,13 @@ int SdlFonts::EstimateWidth(FontStyle style, int size, std::string_view text) {
         if (added) {
             int advance = 0;
             if (TTF_GlyphMetrics32(entry.font, static_cast<Uint32>(point), nullptr, nullptr, nullptr, nullptr,
-                                   &advance) == 0)
-                slot->second = advance;
+                                   &advance) == 0 &&
+                advance > 0)
+                slot->second = advance * 64 - 32;
         }
         width += slot->second;
     }
-    return width;
+    return (width + 32) / 64;
 }
 
 } // namespace engine

@@ -21,6 +21,10 @@ public:
     virtual int EstimateWidth(FontStyle style, int size, std::string_view text) {
         return TextWidth(style, size, text);
     }
+    // How far EstimateWidth may run over TextWidth, as a share of it: a candidate line
+    // estimated wider than the line by more than that is taken not to fit without being
+    // measured. Negative when unknown: every candidate the breaker needs is measured.
+    virtual float EstimateOverrun() const { return -1.0F; }
 };
 
 // Used while no platform font is installed (tests of the scene without SDL): every

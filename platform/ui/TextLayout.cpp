@@ -56,6 +56,12 @@ private:
         return _measure.EstimateWidth(_style, _size, _text.substr(from, to - from));
     }
     bool Fits(int width) const { return static_cast<float>(width) <= _width; }
+    // Estimated wider than the line by more than the estimate can be off (and a pixel or
+    // two of rounding): it cannot fit, and is not measured.
+    bool CannotFit(std::size_t from, std::size_t to) {
+        float overrun = _measure.EstimateOverrun();
+        return overrun >= 0 && static_cast<float>(Estimate(from, to)) > _width * (1 + overrun) + 2;
+    }
     void Emit(std::size_t from, std::size_t to, int width) {
         _out.lines.push_back({ from, to - from, width });
     }
@@ -140,7 +146,7 @@ std::size_t Breaker::ExtendLine(std::size_t first) {
         if (--fitting == first)
             return first;
     }
-    while (fitting < _words.size()) {
+    while (fitting < _words.size() && !CannotFit(_lineStart, _words[fitting].end)) {
         int measured = Width(_lineStart, _words[fitting].end);
         if (!Fits(measured))
             break;

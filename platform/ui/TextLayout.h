@@ -30,9 +30,10 @@ struct TextLine {
 // Greedy word wrap: a line takes words while the measured candidate fits; a line feed ends
 // a line; a word wider than the line is broken between grapheme clusters. The font's
 // estimate says where a line probably ends; the breaker measures the line there and the
-// candidate after it (moving on while the estimate was wrong), so a line costs about two
-// shapings instead of one per word, with the same lines as measuring every candidate:
-// a candidate with one more word is never narrower than the one before.
+// candidate after it (moving on while the estimate was wrong), unless that candidate's
+// estimate is too far over the width to fit. A line costs one or two shapings instead of
+// one per word, with the same lines as measuring every candidate: a candidate with one
+// more word is never narrower than the one before.
 struct TextLayout {
     std::vector<TextLine> lines;
     int lineSkip { 0 };

@@ -111,7 +111,8 @@ TEST(TextLayout, ClusterTakesEveryFollowingMark) {
 // The estimate is whatever the case says, counted apart from the measurements.
 class KerningMeasure final : public engine::FontMeasure {
 public:
-    explicit KerningMeasure(std::function<int(int)> estimate) : _estimate(std::move(estimate)) {}
+    explicit KerningMeasure(std::function<int(int)> estimate, float overrun = -1)
+        : _estimate(std::move(estimate)), _overrun(overrun) {}
     int LineSkip(FontStyle, int size) override { return size; }
     int TextWidth(FontStyle, int, std::string_view text) override {
         ++measured;
@@ -121,6 +122,7 @@ public:
         return width;
     }
     int EstimateWidth(FontStyle, int, std::string_view text) override { return _estimate(Points(text) * 10); }
+    float EstimateOverrun() const override { return _overrun; }
     int measured { 0 };
 
 private:
@@ -131,6 +133,7 @@ private:
         return points;
     }
     std::function<int(int)> _estimate;
+    float _overrun;
 };
 
 std::vector<std::string> Lines(std::string_view text, float width, KerningMeasure& measure) {
@@ -143,32 +146,50 @@ std::vector<std::string> Lines(std::string_view text, float width, KerningMeasur
 
 TEST(TextLayout, TheEstimateNeverChangesTheLines) {
     const std::string text = "  Та Тата а Тататата аа\nТааааааааааааа Та\n\nа Та";
-    const std::vector<std::pair<const char*, std::function<int(int)>>> estimates {
-        { "too narrow", [](int w) { return w / 2; } },
-        { "too wide", [](int w) { return w * 2; } },
-        { "nothing", [](int) { return 0; } },
-        { "slightly wide", [](int w) { return w + 4; } },
-        { "uneven", [](int w) { return w % 30 == 0 ? w * 3 : w / 3; } },
+    struct Estimate {
+        const char* name;
+        std::function<int(int)> estimate;
+        // As much as the estimate runs over the widths it is given for (-1: not said).
+        float overrun;
+    };
+    const std::vector<Estimate> estimates {
+        { "too narrow", [](int w) { return w / 2; }, -1 },
+        { "too narrow, never over", [](int w) { return w / 2; }, 0 },
+        { "too wide", [](int w) { return w * 2; }, -1 },
+        { "too wide, and says so", [](int w) { return w * 2; }, 1.5F },
+        { "nothing", [](int) { return 0; }, -1 },
+        { "slightly wide", [](int w) { return w + 4; }, -1 },
+        { "slightly wide, and says so", [](int w) { return w + 4; }, 0.5F },
+        { "uneven", [](int w) { return w % 30 == 0 ? w * 3 : w / 3; }, -1 },
     };
     for (int step = 0; step <= 240; step += 5) {
         auto width = static_cast<float>(step);
         KerningMeasure exact([](int w) { return w; });
         std::vector<std::string> expected = Lines(text, width, exact);
-        for (const auto& [name, estimate] : estimates) {
-            KerningMeasure guessing(estimate);
-            EXPECT_EQ(Lines(text, width, guessing), expected) << name << " at width " << width;
+        for (const auto& e : estimates) {
+            KerningMeasure guessing(e.estimate, e.overrun);
+            EXPECT_EQ(Lines(text, width, guessing), expected) << e.name << " at width " << width;
         }
     }
 }
 
-TEST(TextLayout, AGoodEstimateMeasuresAboutTwicePerLine) {
+TEST(TextLayout, AGoodEstimateMeasuresOnceOrTwicePerLine) {
     std::string text;
     for (int word = 0; word < 200; ++word)
         text += (word % 3 == 0 ? "Тата " : "аа ");
-    KerningMeasure measure([](int w) { return w; });
-    TextLayout layout = TextLayout::Break(text, 300, measure, FontStyle::Regular, 20);
-    ASSERT_GT(layout.lines.size(), 20U);
-    EXPECT_LE(measure.measured, static_cast<int>(layout.lines.size()) * 2);
+    struct Case {
+        float overrun;
+        double measuredPerLine;
+    };
+    // Without a bound on the estimate every line measures where it ends and one word on;
+    // with one, the word on is measured only when its estimate comes near the width.
+    for (Case c : { Case { -1, 2.0 }, Case { 0.05F, 1.5 } }) {
+        KerningMeasure measure([](int w) { return w; }, c.overrun);
+        TextLayout layout = TextLayout::Break(text, 300, measure, FontStyle::Regular, 20);
+        ASSERT_GT(layout.lines.size(), 20U);
+        EXPECT_LE(measure.measured, static_cast<double>(layout.lines.size()) * c.measuredPerLine)
+            << "overrun " << c.overrun;
+    }
 }
 
 } // namespace
