@@ -66,7 +66,8 @@ BenchBook::BenchBook(const Options& options) : _options(options), _assets(Conten
     RegisterAssetLoaders(_assets);
     _pointer = std::make_unique<engine::PointerDispatcher>(_scene);
     _loop = std::make_unique<engine::FrameLoop>(_scene, _clock);
-    _loop->SetStages({ [] {}, [this](double seconds) { _audio.Update(seconds); },
+    // The input stage dispatches the pointer's movement once per frame, as the app's events do.
+    _loop->SetStages({ [this] { _pointer->Update(); }, [this](double seconds) { _audio.Update(seconds); },
                        [this] { _screen->Layout(_scene); },
                        [this] {
                            if (_options.draw)
