@@ -42,8 +42,10 @@ public:
     // kerning and marks placed by HarfBuzz are left out.
     int EstimateWidth(FontStyle style, int size, std::string_view text) override;
     // Over every prefix of the catalogue's texts that ends at a word, at the labels' sizes in
-    // both styles, the estimate ran from 1.2 % under to 3.7 % over the shaped width.
+    // both styles, the estimate ran from 1.2 % under to 3.7 % over the shaped width; the
+    // bounds leave room on both sides.
     float EstimateOverrun() const override { return 0.06F; }
+    float EstimateUnderrun() const override { return 0.03F; }
 
     // How many widths were shaped, and how many came from memory.
     std::size_t ShapedCount() const { return _shaped; }

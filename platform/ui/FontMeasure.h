@@ -21,10 +21,12 @@ public:
     virtual int EstimateWidth(FontStyle style, int size, std::string_view text) {
         return TextWidth(style, size, text);
     }
-    // How far EstimateWidth may run over TextWidth, as a share of it: a candidate line
-    // estimated wider than the line by more than that is taken not to fit without being
-    // measured. Negative when unknown: every candidate the breaker needs is measured.
+    // How far EstimateWidth may run over and under TextWidth, as shares of it. A candidate
+    // line whose estimate settles it within these bounds (clearly too wide, or clearly
+    // narrow enough) is not measured. Negative when unknown: every candidate the breaker
+    // needs is measured.
     virtual float EstimateOverrun() const { return -1.0F; }
+    virtual float EstimateUnderrun() const { return -1.0F; }
 };
 
 // Used while no platform font is installed (tests of the scene without SDL): every

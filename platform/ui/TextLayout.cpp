@@ -56,14 +56,22 @@ private:
         return _measure.EstimateWidth(_style, _size, _text.substr(from, to - from));
     }
     bool Fits(int width) const { return static_cast<float>(width) <= _width; }
-    // Estimated wider than the line by more than the estimate can be off (and a pixel or
-    // two of rounding): it cannot fit, and is not measured.
-    bool CannotFit(std::size_t from, std::size_t to) {
+    // What the estimate settles alone, with a pixel or two to spare for rounding: a
+    // candidate whose estimate, less all it may run over, is still wider than the line
+    // cannot fit; one whose estimate, plus all it may run under, is within the line fits.
+    bool CannotFit(int estimate) const {
         float overrun = _measure.EstimateOverrun();
-        return overrun >= 0 && static_cast<float>(Estimate(from, to)) > _width * (1 + overrun) + 2;
+        return overrun >= 0 && static_cast<float>(estimate) > _width * (1 + overrun) + 2;
     }
-    void Emit(std::size_t from, std::size_t to, int width) {
-        _out.lines.push_back({ from, to - from, width });
+    bool SurelyFits(int estimate) const {
+        float underrun = _measure.EstimateUnderrun();
+        return underrun >= 0 && underrun < 1 && static_cast<float>(estimate) / (1 - underrun) + 2 <= _width;
+    }
+    // The estimate of the candidate that ends at word `j`, summed word by word from the
+    // line's start; `_estimates` holds the candidates from `_estimatesFrom` on.
+    int EstimateTo(std::size_t j);
+    void Emit(std::size_t from, std::size_t to, int width, bool measured) {
+        _out.lines.push_back({ from, to - from, width, measured });
     }
     // Breaks [from, wordEnd) between clusters; the last piece stays open for the next words.
     void BreakLongWord(std::size_t from, std::size_t wordEnd);
@@ -81,8 +89,11 @@ private:
     std::size_t _lineStart { 0 };
     std::size_t _lineEnd { 0 };
     int _lineWidth { 0 };
+    bool _lineMeasured { true };
     bool _hasWord { false };
     std::vector<Word> _words;
+    std::size_t _estimatesFrom { 0 };
+    std::vector<int> _estimates;
 };
 
 void Breaker::BreakLongWord(std::size_t from, std::size_t wordEnd) {
@@ -103,10 +114,11 @@ void Breaker::BreakLongWord(std::size_t from, std::size_t wordEnd) {
             _lineStart = start;
             _lineEnd = wordEnd;
             _lineWidth = takenWidth;
+            _lineMeasured = true;
             _hasWord = true;
             return;
         }
-        Emit(start, take, takenWidth);
+        Emit(start, take, takenWidth, true);
         start = take;
     }
 }
@@ -126,36 +138,64 @@ void Breaker::CollectWords(std::size_t begin, std::size_t end) {
     }
 }
 
+int Breaker::EstimateTo(std::size_t j) {
+    std::size_t known = _estimatesFrom + _estimates.size();
+    if (_estimates.empty() || j < _estimatesFrom) {
+        _estimatesFrom = j;
+        _estimates.assign(1, Estimate(_lineStart, _words[j].end));
+        known = j + 1;
+    }
+    for (; known <= j; ++known)
+        _estimates.push_back(_estimates.back() + Estimate(_words[known - 1].end, _words[known].end));
+    return _estimates[j - _estimatesFrom];
+}
+
 std::size_t Breaker::ExtendLine(std::size_t first) {
+    _estimates.clear();
     // Where the line probably ends: the words whose estimated candidates fit.
     std::size_t fitting = first;
-    int estimate = Estimate(_lineStart, _words[first].end);
-    while (fitting < _words.size() && Fits(estimate)) {
+    while (fitting < _words.size() && Fits(EstimateTo(fitting)))
         ++fitting;
-        if (fitting < _words.size())
-            estimate += Estimate(_words[fitting - 1].end, _words[fitting].end);
-    }
-    // Measured: back while the last word taken does not fit, then on while the next one does.
+    // Confirmed: back while the last word taken does not fit, then on while the next one
+    // does; each candidate is measured unless its estimate settles it.
     int width = _lineWidth;
+    bool measured = _lineMeasured;
     while (fitting > first) {
-        int measured = Width(_lineStart, _words[fitting - 1].end);
-        if (Fits(measured)) {
-            width = measured;
+        int estimate = EstimateTo(fitting - 1);
+        if (SurelyFits(estimate)) {
+            width = estimate;
+            measured = false;
+            break;
+        }
+        int shaped = Width(_lineStart, _words[fitting - 1].end);
+        if (Fits(shaped)) {
+            width = shaped;
+            measured = true;
             break;
         }
         if (--fitting == first)
             return first;
     }
-    while (fitting < _words.size() && !CannotFit(_lineStart, _words[fitting].end)) {
-        int measured = Width(_lineStart, _words[fitting].end);
-        if (!Fits(measured))
+    while (fitting < _words.size()) {
+        int estimate = EstimateTo(fitting);
+        if (CannotFit(estimate))
             break;
-        width = measured;
+        if (SurelyFits(estimate)) {
+            width = estimate;
+            measured = false;
+        } else {
+            int shaped = Width(_lineStart, _words[fitting].end);
+            if (!Fits(shaped))
+                break;
+            width = shaped;
+            measured = true;
+        }
         ++fitting;
     }
     if (fitting > first) {
         _lineEnd = _words[fitting - 1].end;
         _lineWidth = width;
+        _lineMeasured = measured;
         _hasWord = true;
     }
     return fitting;
@@ -167,6 +207,7 @@ void Breaker::Paragraph(std::size_t begin, std::size_t end) {
     _lineStart = begin;
     _lineEnd = begin;
     _lineWidth = 0;
+    _lineMeasured = true;
     _hasWord = false;
     CollectWords(begin, end);
     std::size_t next = 0;
@@ -177,7 +218,7 @@ void Breaker::Paragraph(std::size_t begin, std::size_t end) {
         // The word does not fit: it starts the next line, alone, or is broken when even
         // alone it is wider than a line.
         if (_hasWord) {
-            Emit(_lineStart, _lineEnd, _lineWidth);
+            Emit(_lineStart, _lineEnd, _lineWidth, _lineMeasured);
             _lineStart = _words[next].start;
             _hasWord = false;
             continue;
@@ -186,7 +227,8 @@ void Breaker::Paragraph(std::size_t begin, std::size_t end) {
         ++next;
     }
     if (_hasWord || _out.lines.size() == linesBefore)
-        Emit(_lineStart, _hasWord ? _lineEnd : _lineStart, _hasWord ? _lineWidth : 0);
+        Emit(_lineStart, _hasWord ? _lineEnd : _lineStart, _hasWord ? _lineWidth : 0,
+             !_hasWord || _lineMeasured);
 }
 
 } // namespace

@@ -18,22 +18,23 @@ char32_t DecodeCodePoint(std::string_view text, std::size_t offset, std::size_t&
 std::size_t ClusterLength(std::string_view text, std::size_t offset);
 
 // One laid-out line: a byte range of the text (without the spaces it broke at) and its
-// measured width.
+// width: as measured, or as estimated where the estimate alone settled the line.
 struct TextLine {
     std::size_t offset { 0 };
     std::size_t length { 0 };
     int width { 0 };
+    bool measured { true };
 };
 
 // The lines of a text at a width. SDL2_ttf cannot measure wrapped text, so the label breaks
 // lines itself and draws exactly these lines: what PreferredHeight promises is what is drawn.
 // Greedy word wrap: a line takes words while the measured candidate fits; a line feed ends
 // a line; a word wider than the line is broken between grapheme clusters. The font's
-// estimate says where a line probably ends; the breaker measures the line there and the
-// candidate after it (moving on while the estimate was wrong), unless that candidate's
-// estimate is too far over the width to fit. A line costs one or two shapings instead of
-// one per word, with the same lines as measuring every candidate: a candidate with one
-// more word is never narrower than the one before.
+// estimate says where a line probably ends; the breaker confirms the line there and the
+// candidate after it (moving on while the estimate was wrong), measuring each unless the
+// estimate, within the bounds the font gives for it, settles it alone. The lines are the
+// ones measuring every candidate gives: a candidate with one more word is never narrower
+// than the one before. Drawing takes each line's width from its rasterised text.
 struct TextLayout {
     std::vector<TextLine> lines;
     int lineSkip { 0 };

@@ -61,10 +61,14 @@ TEST_F(FontLabel, ShapedLinesNeverSplitALetterFromItsMark) {
             auto lead = static_cast<unsigned char>(text[0]);
             // Combining diacritics start with the bytes CC or CD.
             EXPECT_TRUE(lead != 0xCC && lead != 0xCD) << "line '" << text << "' at width " << width;
-            // The width a line was kept for is the shaped width of exactly that line.
-            EXPECT_EQ(line.width, fonts.TextWidth(engine::FontStyle::Regular, 24, text));
+            // A measured line was kept for the shaped width of exactly that line; every
+            // line of words, measured or settled by the estimate, fits.
+            int shaped = fonts.TextWidth(engine::FontStyle::Regular, 24, text);
+            if (line.measured) {
+                EXPECT_EQ(line.width, shaped);
+            }
             if (layout.lines.size() > 1 && text.find(' ') != std::string_view::npos) {
-                EXPECT_LE(static_cast<float>(line.width), width);
+                EXPECT_LE(static_cast<float>(shaped), width) << "line '" << text << "' at width " << width;
             }
         }
     }
@@ -232,6 +236,7 @@ TEST(SdlFontsEstimate, BreaksTheCatalogueAsMeasuringEveryCandidateWould) {
     }
     ASSERT_GT(texts.size(), 100U);
     std::size_t lines = 0;
+    std::size_t settledByTheEstimate = 0;
     for (const std::string& text : texts) {
         for (float width : { 340.0F, 620.0F, 960.0F }) {
             auto style = width < 500 ? engine::FontStyle::Bold : engine::FontStyle::Regular;
@@ -239,12 +244,19 @@ TEST(SdlFontsEstimate, BreaksTheCatalogueAsMeasuringEveryCandidateWould) {
             engine::TextLayout measured = engine::TextLayout::Break(text, width, reference, style, 40);
             ASSERT_EQ(guessed.lines.size(), measured.lines.size()) << text << " at width " << width;
             for (std::size_t i = 0; i < guessed.lines.size(); ++i) {
-                EXPECT_EQ(guessed.lines[i].offset, measured.lines[i].offset) << text;
-                EXPECT_EQ(guessed.lines[i].length, measured.lines[i].length) << text;
-                EXPECT_EQ(guessed.lines[i].width, measured.lines[i].width) << text;
+                const engine::TextLine& line = guessed.lines[i];
+                EXPECT_EQ(line.offset, measured.lines[i].offset) << text;
+                EXPECT_EQ(line.length, measured.lines[i].length) << text;
+                if (line.measured) {
+                    EXPECT_EQ(line.width, measured.lines[i].width) << text;
+                } else {
+                    ++settledByTheEstimate;
+                }
             }
             lines += guessed.lines.size();
         }
     }
     EXPECT_GT(lines, texts.size() * 3);
+    // Most lines are not shaped at all.
+    EXPECT_GT(settledByTheEstimate, lines / 2);
 }

@@ -111,8 +111,8 @@ TEST(TextLayout, ClusterTakesEveryFollowingMark) {
 // The estimate is whatever the case says, counted apart from the measurements.
 class KerningMeasure final : public engine::FontMeasure {
 public:
-    explicit KerningMeasure(std::function<int(int)> estimate, float overrun = -1)
-        : _estimate(std::move(estimate)), _overrun(overrun) {}
+    explicit KerningMeasure(std::function<int(int)> estimate, float overrun = -1, float underrun = -1)
+        : _estimate(std::move(estimate)), _overrun(overrun), _underrun(underrun) {}
     int LineSkip(FontStyle, int size) override { return size; }
     int TextWidth(FontStyle, int, std::string_view text) override {
         ++measured;
@@ -123,6 +123,7 @@ public:
     }
     int EstimateWidth(FontStyle, int, std::string_view text) override { return _estimate(Points(text) * 10); }
     float EstimateOverrun() const override { return _overrun; }
+    float EstimateUnderrun() const override { return _underrun; }
     int measured { 0 };
 
 private:
@@ -134,6 +135,7 @@ private:
     }
     std::function<int(int)> _estimate;
     float _overrun;
+    float _underrun;
 };
 
 std::vector<std::string> Lines(std::string_view text, float width, KerningMeasure& measure) {
@@ -149,25 +151,26 @@ TEST(TextLayout, TheEstimateNeverChangesTheLines) {
     struct Estimate {
         const char* name;
         std::function<int(int)> estimate;
-        // As much as the estimate runs over the widths it is given for (-1: not said).
+        // As much as the estimate runs over and under the widths it is given for (-1: not said).
         float overrun;
+        float underrun;
     };
     const std::vector<Estimate> estimates {
-        { "too narrow", [](int w) { return w / 2; }, -1 },
-        { "too narrow, never over", [](int w) { return w / 2; }, 0 },
-        { "too wide", [](int w) { return w * 2; }, -1 },
-        { "too wide, and says so", [](int w) { return w * 2; }, 1.5F },
-        { "nothing", [](int) { return 0; }, -1 },
-        { "slightly wide", [](int w) { return w + 4; }, -1 },
-        { "slightly wide, and says so", [](int w) { return w + 4; }, 0.5F },
-        { "uneven", [](int w) { return w % 30 == 0 ? w * 3 : w / 3; }, -1 },
+        { "too narrow", [](int w) { return w / 2; }, -1, -1 },
+        { "too narrow, and says so", [](int w) { return w / 2; }, 0, 0.6F },
+        { "too wide", [](int w) { return w * 2; }, -1, -1 },
+        { "too wide, and says so", [](int w) { return w * 2; }, 1.5F, 0 },
+        { "nothing", [](int) { return 0; }, -1, -1 },
+        { "slightly wide", [](int w) { return w + 4; }, -1, -1 },
+        { "slightly wide, and says so", [](int w) { return w + 4; }, 0.5F, 0 },
+        { "uneven", [](int w) { return w % 30 == 0 ? w * 3 : w / 3; }, -1, -1 },
     };
     for (int step = 0; step <= 240; step += 5) {
         auto width = static_cast<float>(step);
         KerningMeasure exact([](int w) { return w; });
         std::vector<std::string> expected = Lines(text, width, exact);
         for (const auto& e : estimates) {
-            KerningMeasure guessing(e.estimate, e.overrun);
+            KerningMeasure guessing(e.estimate, e.overrun, e.underrun);
             EXPECT_EQ(Lines(text, width, guessing), expected) << e.name << " at width " << width;
         }
     }
@@ -179,16 +182,18 @@ TEST(TextLayout, AGoodEstimateMeasuresOnceOrTwicePerLine) {
         text += (word % 3 == 0 ? "Тата " : "аа ");
     struct Case {
         float overrun;
+        float underrun;
         double measuredPerLine;
     };
-    // Without a bound on the estimate every line measures where it ends and one word on;
-    // with one, the word on is measured only when its estimate comes near the width.
-    for (Case c : { Case { -1, 2.0 }, Case { 0.05F, 1.5 } }) {
-        KerningMeasure measure([](int w) { return w; }, c.overrun);
+    // Without bounds on the estimate every line measures where it ends and one word on;
+    // with one, the word on is measured only when its estimate comes near the width, and
+    // with both, only the lines that end near the width are measured at all.
+    for (Case c : { Case { -1, -1, 2.0 }, Case { 0.05F, -1, 1.5 }, Case { 0.05F, 0.05F, 0.8 } }) {
+        KerningMeasure measure([](int w) { return w; }, c.overrun, c.underrun);
         TextLayout layout = TextLayout::Break(text, 300, measure, FontStyle::Regular, 20);
         ASSERT_GT(layout.lines.size(), 20U);
         EXPECT_LE(measure.measured, static_cast<double>(layout.lines.size()) * c.measuredPerLine)
-            << "overrun " << c.overrun;
+            << "overrun " << c.overrun << ", underrun " << c.underrun;
     }
 }
 
