@@ -8,10 +8,10 @@
 
 namespace engine {
 
-void LoadContext::SetPlace(Node* descriptionRoot, std::string nodePath, std::string field) {
+void LoadContext::SetPlace(Node* descriptionRoot, std::string_view nodePath, std::string_view field) {
     _descriptionRoot = descriptionRoot;
-    _nodePath = std::move(nodePath);
-    _field = std::move(field);
+    _nodePath.assign(nodePath);
+    _field.assign(field);
 }
 
 std::string LoadContext::Where() const {

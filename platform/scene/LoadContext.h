@@ -22,7 +22,9 @@ public:
     Scene& GetScene() const { return _scene; }
     const std::string& File() const { return _file; }
 
-    void SetPlace(Node* descriptionRoot, std::string nodePath, std::string field);
+    // Copied into buffers kept from one place to the next: a field is set thousands of
+    // times while a book's pages are built.
+    void SetPlace(Node* descriptionRoot, std::string_view nodePath, std::string_view field);
     void SetField(std::string field) { _field = std::move(field); }
 
     // Throws SceneError unless the path names a node.

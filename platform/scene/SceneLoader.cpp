@@ -3,6 +3,7 @@
 #include "platform/scene/ClassRegistry.h"
 #include "platform/scene/FieldCodec.h"
 #include "platform/scene/LoadContext.h"
+#include "platform/scene/NodePlan.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneError.h"
 #include "platform/storage/ContentFile.h"
@@ -21,19 +22,9 @@ namespace {
 // A component whose fields are read once every node of the description exists.
 struct PendingFields {
     Component* component;
-    const Json* description;
-    std::string nodePath;
+    const ComponentPlan* plan;
+    const std::string* nodePath;
 };
-
-// The lists are a handful of names, checked for every node of every copy built: a look
-// through them costs less than building a set each time.
-void CheckKeys(const Json& object, std::initializer_list<std::string_view> allowed, LoadContext& context,
-               const char* what) {
-    for (const auto& [key, value] : object.items()) {
-        if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
-            context.Fail("unknown key '" + key + "' in " + what);
-    }
-}
 
 template <class V> V Read(const Json& value, LoadContext& context, const std::string& field) {
     context.SetField(field);
@@ -79,63 +70,27 @@ void ReadRect(const Json& rect, RectTransform& target, LoadContext& context) {
 
 // First pass: the node, its rectangle, its components with their construction defaults,
 // and its children. Fields wait in `pending`.
-std::unique_ptr<Node> BuildNode(Scene& scene, const Json& description, const std::string& parentPath,
-                                LoadContext& context, std::vector<PendingFields>& pending) {
-    context.SetPlace(nullptr, parentPath, "");
-    if (!description.is_object())
-        context.Fail("expected a node object, found " + description.dump());
-    if (!description.contains("name") || !description["name"].is_string())
-        context.Fail("a node needs a \"name\" string");
-    std::string name = description["name"].get<std::string>();
-    std::string path = parentPath + "/" + name;
-    context.SetPlace(nullptr, path, "");
-    CheckKeys(description, { "name", "active", "rect", "components", "children" }, context, "node");
-
-    auto node = scene.CreateNode(name);
-    if (description.contains("active"))
-        node->SetActive(Read<bool>(description["active"], context, "active"));
-    if (description.contains("rect"))
-        ReadRect(description["rect"], node->Rect(), context);
-
-    if (description.contains("components")) {
-        const Json& components = description["components"];
-        if (!components.is_array())
-            context.Fail("expected \"components\" to be a list");
-        for (const Json& entry : components) {
-            context.SetField("components");
-            if (!entry.is_object() || !entry.contains("class") || !entry["class"].is_string())
-                context.Fail("a component needs a \"class\" string, found " + entry.dump());
-            std::string className = entry["class"].get<std::string>();
-            const ClassInfo* info = ClassRegistry::Instance().Find(className);
-            if (!info)
-                context.Fail("unknown class '" + className +
-                             "' (known: " + ClassRegistry::Instance().Names() + ")");
-            Component& component = node->AddComponent(info->Create());
-            pending.push_back({ &component, &entry, path });
-        }
-    }
-    if (description.contains("children")) {
-        const Json& children = description["children"];
-        if (!children.is_array())
-            context.Fail("expected \"children\" to be a list");
-        for (const Json& child : children)
-            node->AttachChild(BuildNode(scene, child, path, context, pending));
-    }
+std::unique_ptr<Node> BuildNode(Scene& scene, const NodePlan& plan, LoadContext& context,
+                                std::vector<PendingFields>& pending) {
+    context.SetPlace(nullptr, plan.path, "");
+    auto node = scene.CreateNode(plan.name);
+    if (plan.active)
+        node->SetActive(Read<bool>(*plan.active, context, "active"));
+    if (plan.rect)
+        ReadRect(*plan.rect, node->Rect(), context);
+    for (const ComponentPlan& component : plan.components)
+        pending.push_back({ &node->AddComponent(component.info->Create()), &component, &plan.path });
+    for (const NodePlan& child : plan.children)
+        node->AttachChild(BuildNode(scene, child, context, pending));
     return node;
 }
 
 // Second pass: scene fields and bindings, in description order.
 void ReadFields(const std::vector<PendingFields>& pending, Node* descriptionRoot, LoadContext& context) {
     for (const PendingFields& item : pending) {
-        const ClassInfo& info = *item.component->Class();
-        for (const auto& [key, value] : item.description->items()) {
-            if (key == "class")
-                continue;
-            context.SetPlace(descriptionRoot, item.nodePath, info.Name() + "." + key);
-            const FieldInfo* field = info.FindField(key);
-            if (!field)
-                context.Fail("unknown field (fields of " + info.Name() + ": " + info.FieldNames() + ")");
-            field->read(*item.component, value, context);
+        for (const ComponentPlan::Field& field : item.plan->fields) {
+            context.SetPlace(descriptionRoot, *item.nodePath, field.place);
+            field.info->read(*item.component, *field.value, context);
         }
     }
 }
@@ -189,18 +144,23 @@ void SceneLoader::Load(Scene& scene, const Json& description, const std::string&
     // set; activating the root then runs creation and enable in tree order.
     Node& root = scene.Root();
     root.SetActive(false);
-    std::vector<PendingFields> pending;
+    std::vector<NodePlan> plans;
     for (const Json& node : description["nodes"])
-        root.AttachChild(BuildNode(scene, node, "", context, pending));
+        plans.push_back(NodePlan::Make(node, "", context));
+    std::vector<PendingFields> pending;
+    for (const NodePlan& plan : plans)
+        root.AttachChild(BuildNode(scene, plan, context, pending));
     ReadFields(pending, &root, context);
     root.SetActive(true);
 }
 
 std::unique_ptr<Node> SceneLoader::BuildTemplate(Scene& scene, const Template& prefab) {
     LoadContext context(scene, prefab.File());
+    if (!prefab.Plan())
+        prefab.KeepPlan(std::make_shared<const NodePlan>(
+            NodePlan::Make(prefab.Description(), "templates." + prefab.Name(), context)));
     std::vector<PendingFields> pending;
-    std::string where = "templates." + prefab.Name();
-    std::unique_ptr<Node> top = BuildNode(scene, prefab.Description(), where, context, pending);
+    std::unique_ptr<Node> top = BuildNode(scene, *prefab.Plan(), context, pending);
     // Paths inside a template start at its top node, so "" or "." is the copy itself.
     ReadFields(pending, top.get(), context);
     return top;

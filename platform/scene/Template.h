@@ -2,9 +2,12 @@
 
 #include "platform/scene/Json.h"
 
+#include <memory>
 #include <string>
 
 namespace engine {
+
+struct NodePlan;
 
 // A node tree described in the scene description, instantiated by Scene::Instantiate.
 class Template {
@@ -16,10 +19,16 @@ public:
     const std::string& File() const { return _file; }
     const Json& Description() const { return _description; }
 
+    // The description as the loader checked it at the first copy, kept for the next ones:
+    // it follows from the description alone, which never changes.
+    const NodePlan* Plan() const { return _plan.get(); }
+    void KeepPlan(std::shared_ptr<const NodePlan> plan) const { _plan = std::move(plan); }
+
 private:
     std::string _name;
     std::string _file;
     Json _description;
+    mutable std::shared_ptr<const NodePlan> _plan;
 };
 
 // A scene field that names a template; templates live as long as the scene.

@@ -164,6 +164,43 @@ TEST_F(SceneLoaderTest, EveryTemplateCopyHasAPathOfItsOwn) {
     EXPECT_EQ(scene.Instantiate(page, pages).Name(), "Page1");
 }
 
+TEST_F(SceneLoaderTest, EveryCopyOfATemplateIsCheckedAndReadAlike) {
+    Load(R"({ "templates": {
+                "Good": { "name": "Good", "components": [ { "class": "Counter", "count": 4, "target": "Body" } ],
+                          "children": [ { "name": "Body", "active": false } ] },
+                "Broken": { "name": "Broken", "children": [ { "name": "Inner",
+                            "components": [ { "class": "Counter", "colour": 1 } ] } ] },
+                "BadValue": { "name": "BadValue", "components": [ { "class": "Counter", "target": "Gone" } ] } },
+              "nodes": [ { "name": "Pages" } ] })");
+    Node& pages = *scene.Root().Find("Pages");
+    // A structural fault is found at every copy, not only the first.
+    for (int copy = 0; copy < 2; ++copy) {
+        for (const char* name : { "Broken", "BadValue" }) {
+            try {
+                scene.Instantiate(*scene.FindTemplate(name), pages);
+                ADD_FAILURE() << name << " copied";
+            } catch (const SceneError& error) {
+                EXPECT_THAT(
+                    error.what(),
+                    HasSubstr(std::string(name) == "Broken"
+                                  ? "scene.json: templates.Broken/Broken/Inner: Counter.colour: unknown field"
+                                  : "scene.json: templates.BadValue/BadValue: Counter.target: no node at "
+                                    "path 'Gone'"))
+                    << name << ", copy " << copy;
+            }
+        }
+    }
+    // Each copy of a good one gets the values anew; changing one copy leaves the next alike.
+    Node& first = scene.Instantiate(*scene.FindTemplate("Good"), pages);
+    first.GetComponent<Counter>()->count = 9;
+    first.Child(0).SetActive(true);
+    Node& second = scene.Instantiate(*scene.FindTemplate("Good"), pages);
+    EXPECT_EQ(second.GetComponent<Counter>()->count, 4);
+    EXPECT_EQ(second.GetComponent<Counter>()->target.Get(), &second.Child(0));
+    EXPECT_FALSE(second.Child(0).ActiveSelf());
+    EXPECT_EQ(pages.ChildCount(), 2);
+}
+
 TEST_F(SceneLoaderTest, BrokenDescriptionsNameFileNodePathAndField) {
     struct Case {
         const char* json;
