@@ -8,6 +8,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace engine {
@@ -27,16 +28,23 @@ void SdlLabelCache::Release(Entry& entry) {
     entry.bytes = 0;
 }
 
-SdlLabelCache::LineTexture SdlLabelCache::Line(const TextLabel& label, std::size_t index) {
+int SdlLabelCache::RasterSize(const TextLabel& label, float pixelsPerUnit) {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(label.PixelSize()) * pixelsPerUnit)));
+}
+
+SdlLabelCache::LineTexture SdlLabelCache::Line(const TextLabel& label, std::size_t index,
+                                               float pixelsPerUnit) {
     const TextLayout& layout = label.Layout();
     Entry& entry = _entries[&label];
     entry.lastFrame = _frame;
     auto alive = label.AliveToken();
+    int rasterSize = RasterSize(label, pixelsPerUnit);
     if (entry.alive != alive || entry.layoutCount != label.LayoutCount() ||
-        entry.lines.size() != layout.lines.size()) {
+        entry.lines.size() != layout.lines.size() || entry.rasterSize != rasterSize) {
         Release(entry);
         entry.alive = std::move(alive);
         entry.layoutCount = label.LayoutCount();
+        entry.rasterSize = rasterSize;
         entry.lines.resize(layout.lines.size());
     }
     LineTexture& line = entry.lines.at(index);
@@ -45,7 +53,7 @@ SdlLabelCache::LineTexture SdlLabelCache::Line(const TextLabel& label, std::size
         return line;
 
     std::string text = label.Text().substr(source.offset, source.length);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(_fonts.Font(label.Style(), label.PixelSize()), text.c_str(),
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(_fonts.Font(label.Style(), rasterSize), text.c_str(),
                                                   SDL_Color { 255, 255, 255, 255 });
     if (!surface) {
         LogError("label line \"" + text + "\": " + TTF_GetError());

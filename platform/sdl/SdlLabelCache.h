@@ -16,8 +16,11 @@ class TextLabel;
 
 // Rasterised lines of the labels that were drawn: white text, tinted when drawn, so a
 // colour change costs nothing. A line is rasterised the first time it is drawn after its
-// label laid out; at the end of a frame labels not drawn for longest are dropped while the
-// lines take more than the budget.
+// label laid out, at the pixel size it is drawn at (the label's size in its units times
+// the window pixels per unit), so text is as sharp in a small window as in a large one and
+// is not scaled when drawn; the lines themselves stay as the label laid them out in its own
+// units. At the end of a frame labels not drawn for longest are dropped while the lines
+// take more than the budget.
 class SdlLabelCache {
 public:
     // About three pages of lines at the reference size: the page shown and its neighbours.
@@ -35,8 +38,11 @@ public:
     SdlLabelCache(const SdlLabelCache&) = delete;
     SdlLabelCache& operator=(const SdlLabelCache&) = delete;
 
-    // Line `index` of the label's current layout; an empty texture for an empty line.
-    LineTexture Line(const TextLabel& label, std::size_t index);
+    // Line `index` of the label's current layout, in window pixels, at `pixelsPerUnit`
+    // pixels per unit of the label; an empty texture for an empty line.
+    LineTexture Line(const TextLabel& label, std::size_t index, float pixelsPerUnit = 1);
+    // The font size a label is rasterised at.
+    static int RasterSize(const TextLabel& label, float pixelsPerUnit);
     void EndFrame();
 
     std::size_t BytesHeld() const { return _bytes; }
@@ -48,6 +54,7 @@ private:
         // Tells a label from a later one at the same address.
         std::shared_ptr<const bool> alive;
         unsigned layoutCount { 0 };
+        int rasterSize { 0 };
         std::vector<LineTexture> lines;
         std::size_t bytes { 0 };
         std::uint64_t lastFrame { 0 };

@@ -180,6 +180,12 @@ void SdlSceneDrawer::DrawLabel(const TextLabel& label, const Rect& canvasRect, c
         return;
     SetClip(clip);
     Vec2 scale = label.Owner().Rect().CanvasScale();
+    // Lines are rasterised at the pixel size they are drawn at; their pixels are window
+    // pixels, placed on whole pixels so that they are copied, not filtered.
+    float windowScale = _scaler->Scale();
+    float pixelsPerUnit = scale.y * windowScale;
+    if (!(pixelsPerUnit > 0))
+        return;
     int alignment = static_cast<int>(label.GetAlignment());
     float column = AlignmentShare(alignment % 3);
     float row = AlignmentShare(alignment / 3);
@@ -196,13 +202,17 @@ void SdlSceneDrawer::DrawLabel(const TextLabel& label, const Rect& canvasRect, c
             continue;
         // Only lines inside the clip are rasterised: a long text in a scroll view pays for
         // what shows.
-        SdlLabelCache::LineTexture line = _labels.Line(label, i);
+        SdlLabelCache::LineTexture line = _labels.Line(label, i, pixelsPerUnit);
         if (!line.texture)
             continue;
-        float width = static_cast<float>(line.width) * scale.x;
-        float height = static_cast<float>(line.height) * scale.y;
+        float width = static_cast<float>(line.width) * scale.x / scale.y / windowScale;
+        float height = static_cast<float>(line.height) / windowScale;
         Rect box { canvasRect.x + (canvasRect.width - width) * column, lineTop - height, width, height };
         SDL_FRect dst = ToSdl(_scaler->CanvasToWindow(box));
+        dst.x = std::round(dst.x);
+        dst.y = std::round(dst.y);
+        dst.w = static_cast<float>(line.width) * scale.x / scale.y;
+        dst.h = static_cast<float>(line.height);
         SDL_SetTextureColorMod(line.texture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(line.texture, color.a);
         SDL_RenderCopyF(_renderer, line.texture, nullptr, &dst);

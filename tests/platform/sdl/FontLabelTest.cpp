@@ -143,6 +143,41 @@ TEST_F(FontLabel, RasterisesOnlyWhenDrawnAndChanged) {
 
 // A width measured before comes from memory and is the width the font shapes; another size,
 // style or text is shaped anew.
+TEST_F(FontLabel, IsRasterisedAtThePixelSizeItIsDrawnAt) {
+    // The same label in a window that shows the canvas at full size and at half size: the
+    // lines break alike (in the label's units) and are rasterised at 48 and at 24 pixels.
+    struct Case {
+        float canvas;
+        int rasterSize;
+    };
+    for (Case c : { Case { Size, 48 }, Case { Size * 2.0F, 24 } }) {
+        engine::SdlVideo::Options options;
+        options.width = Size;
+        options.height = Size;
+        options.renderer = engine::SdlVideo::RendererKind::Software;
+        screen.reset();
+        screen = std::make_unique<engine::SdlScreen>(
+            options, std::filesystem::path(DUAS_BUILD_DIR) / "content", engine::Vec2 { c.canvas, c.canvas });
+        engine::Scene fresh;
+        auto& label = Place(fresh.Root(), "Label", { 0, 0, c.canvas * 0.9F, c.canvas * 0.9F })
+                          .AddComponent<TextLabel>();
+        label.SetFontSize(48);
+        label.SetText(Transcription);
+        screen->Layout(fresh);
+        screen->Drawer().Draw(fresh.Root(), screen->Scaler());
+        auto& cache = screen->Drawer().Labels();
+        std::size_t rasters = cache.RasterCount();
+        float pixelsPerUnit = screen->Scaler().Scale();
+        ASSERT_EQ(engine::SdlLabelCache::RasterSize(label, pixelsPerUnit), c.rasterSize);
+        engine::SdlLabelCache::LineTexture line = cache.Line(label, 0, pixelsPerUnit);
+        EXPECT_EQ(cache.RasterCount(), rasters) << "the drawn line was rasterised at another size";
+        EXPECT_EQ(line.height,
+                  TTF_FontHeight(screen->Fonts().Font(engine::FontStyle::Regular, c.rasterSize)));
+        EXPECT_GT(label.Layout().lines.size(), 2U);
+        fresh.Root().SetActive(false);
+    }
+}
+
 TEST_F(FontLabel, RemembersEachMeasuredWidthPerFont) {
     auto& fonts = screen->Fonts();
     const std::string text = "«Раббир-х̊амһума́а кама́а»";
