@@ -6,7 +6,6 @@
 
 #include <SDL_ttf.h>
 
-#include <climits>
 #include <fstream>
 
 namespace {
@@ -247,7 +246,8 @@ public:
     int TextWidth(engine::FontStyle style, int size, std::string_view text) override {
         return _fonts.TextWidth(style, size, text);
     }
-    int EstimateWidth(engine::FontStyle, int, std::string_view) override { return INT_MAX / 2; }
+    // Wider than any line, and summed over a paragraph still an int.
+    int EstimateWidth(engine::FontStyle, int, std::string_view) override { return 1 << 20; }
 
 private:
     engine::SdlFonts& _fonts;
