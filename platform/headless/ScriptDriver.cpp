@@ -45,7 +45,15 @@ Vec2 ScriptDriver::NodeCentre(const std::string& path) const {
     if (!node->ActiveInScene())
         throw ScriptError(_where + ": " + path + " is not active in the scene, a finger cannot reach it");
     Rect r = node->Rect().CanvasRect();
-    return { r.x + r.width / 2, r.y + r.height / 2 };
+    Vec2 centre { r.x + r.width / 2, r.y + r.height / 2 };
+    // A tap there would land on nothing and the script would go on as if it had worked.
+    Rect screen = _scene.Root().Rect().CanvasRect();
+    if (centre.x < screen.x || centre.x > screen.Right() || centre.y < screen.y || centre.y > screen.Top())
+        throw ScriptError(_where + ": " + path + " is off the screen (its centre at " +
+                          std::to_string(static_cast<int>(centre.x)) + ", " +
+                          std::to_string(static_cast<int>(screen.Top() - centre.y)) +
+                          "), a finger cannot reach it");
+    return centre;
 }
 
 void ScriptDriver::Execute(const ScriptCommand& c) {

@@ -152,7 +152,9 @@ TEST(ReaderDayRun, ADayThroughEverySectionInThreeLanguagesWithRestarts) {
             // reader scrolls the menu to them.
             if (section >= 7)
                 morning += "drag 540 1500 540 700 10\nwait 1\n";
-            morning += "tap " + Menu + "Scroll/Content/Entry" + std::to_string(section) + "\nwait 0.5\n";
+            // A second, so that the carousel has come back to the first page: its page change
+            // would close a player opened before.
+            morning += "tap " + Menu + "Scroll/Content/Entry" + std::to_string(section) + "\nwait 1\n";
             if (section == 9) {
                 morning +=
                     "dump " + w.File("questions" + std::to_string(l) + ".json") +

@@ -81,6 +81,27 @@ TEST(ScriptDriver, TapOnANodeHitsItsCentreAndAMissingNodeNamesTheLine) {
     }
 }
 
+TEST(ScriptDriver, ANodeOffTheScreenCannotBeTapped) {
+    // A panel parked below the screen, as the player is while hidden; a finger tapping
+    // there would hit nothing, and the script must not go on as if it had.
+    Rig rig;
+    Node& panel = rig.scene.Root().AddChild("Panel");
+    panel.Rect().SetSizeDelta({ 1080, 200 });
+    panel.Rect().SetAnchoredPosition({ 0, -1100 });
+    try {
+        rig.Run("tap /Panel\n");
+        ADD_FAILURE() << "tapped a node below the screen";
+    } catch (const ScriptError& error) {
+        EXPECT_THAT(error.what(),
+                    HasSubstr("test.txt:1: /Panel is off the screen (its centre at 540, 2060)"));
+    }
+    EXPECT_TRUE(rig.events.empty()) << "no pointer went down";
+    // Once on the screen, even at its edge, it can.
+    panel.Rect().SetAnchoredPosition({ 0, -960 });
+    EXPECT_TRUE(rig.Run("tap /Panel\n"));
+    EXPECT_EQ(rig.events.front(), "down 540,0");
+}
+
 TEST(ScriptDriver, WaitRunsFramesForTheTimeAndKeysLastOneFrame) {
     Rig rig;
     rig.scene.SetTargetFrameRate(60);
