@@ -124,7 +124,7 @@ const std::string& ReadersMoment::OpenThePage() {
 const std::string& ReadersMoment::TheMoment() {
     static const std::string script =
         "tap " + PagePath + "/Scroll/Content/Toggle1\ntap " + PagePath +
-        "/Scroll/Content/Arabic/Sounds/Play\ndrag 700 1000 400 1000 8\nwait 1.5\n";
+        "/Scroll/Content/Arabic/Sounds/Play\ndrag 700 1000 600 1000 20\nwait 1.5\n";
     return script;
 }
 
