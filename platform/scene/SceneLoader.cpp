@@ -1,6 +1,6 @@
 #include "platform/scene/SceneLoader.h"
 
-#include "platform/scene/ClassRegistry.h"
+#include "platform/scene/ClassInfo.h"
 #include "platform/scene/FieldCodec.h"
 #include "platform/scene/LoadContext.h"
 #include "platform/scene/NodePlan.h"
@@ -8,9 +8,7 @@
 #include "platform/scene/SceneError.h"
 #include "platform/storage/ContentFile.h"
 
-#include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <numbers>
 #include <optional>
 #include <string_view>

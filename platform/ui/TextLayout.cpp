@@ -67,8 +67,8 @@ private:
         float underrun = _measure.EstimateUnderrun();
         return underrun >= 0 && underrun < 1 && static_cast<float>(estimate) / (1 - underrun) + 2 <= _width;
     }
-    // The estimate of the candidate that ends at word `j`, summed word by word from the
-    // line's start; `_estimates` holds the candidates from `_estimatesFrom` on.
+    // The estimate of the candidate that ends at word `j` (from the first word ExtendLine
+    // takes on), summed word by word from the line's start.
     int EstimateTo(std::size_t j);
     void Emit(std::size_t from, std::size_t to, int width, bool measured) {
         _out.lines.push_back({ from, to - from, width, measured });
@@ -92,7 +92,8 @@ private:
     bool _lineMeasured { true };
     bool _hasWord { false };
     std::vector<Word> _words;
-    std::size_t _estimatesFrom { 0 };
+    // The candidates ExtendLine has estimated, from `_lineFirstWord` on.
+    std::size_t _lineFirstWord { 0 };
     std::vector<int> _estimates;
 };
 
@@ -139,18 +140,15 @@ void Breaker::CollectWords(std::size_t begin, std::size_t end) {
 }
 
 int Breaker::EstimateTo(std::size_t j) {
-    std::size_t known = _estimatesFrom + _estimates.size();
-    if (_estimates.empty() || j < _estimatesFrom) {
-        _estimatesFrom = j;
-        _estimates.assign(1, Estimate(_lineStart, _words[j].end));
-        known = j + 1;
-    }
-    for (; known <= j; ++known)
+    if (_estimates.empty())
+        _estimates.push_back(Estimate(_lineStart, _words[_lineFirstWord].end));
+    for (std::size_t known = _lineFirstWord + _estimates.size(); known <= j; ++known)
         _estimates.push_back(_estimates.back() + Estimate(_words[known - 1].end, _words[known].end));
-    return _estimates[j - _estimatesFrom];
+    return _estimates[j - _lineFirstWord];
 }
 
 std::size_t Breaker::ExtendLine(std::size_t first) {
+    _lineFirstWord = first;
     _estimates.clear();
     // Where the line probably ends: the words whose estimated candidates fit.
     std::size_t fitting = first;
