@@ -4,8 +4,8 @@
 const fs = require("fs");
 const path = require("path");
 const { PageVerses, Verse, ChapterName: SuraName } = require("./quran.js");
-const { Transcribe } = require("./transcribe.js");
-const { SpeechText } = require("./speech.js");
+const { Transcribe, TranscribeWords } = require("./transcribe.js");
+const { SpeechText, SpeechWords } = require("./speech.js");
 
 const root = path.resolve(__dirname, "..", "..");
 const content = path.join(root, "content");
@@ -70,6 +70,26 @@ function PictureText(page, verses) {
     .join(" ");
 }
 
+// Where each Arabic word starts in the synthesizer's text, and which code points of each
+// transcription row write it; timing.js adds the times and the boxes.
+function WordsOfPage(id, verses, long, short) {
+  const speech = SpeechWords(verses);
+  const longWords = TranscribeWords(verses, "long");
+  const shortWords = TranscribeWords(verses, "short");
+  Check(
+    longWords.text === long && shortWords.text === short,
+    `page ${id}: a hand correction changes the transcription, so its word ranges are unknown; give the word ranges with the correction`,
+  );
+  return {
+    speechStarts: speech.starts,
+    transcription: speech.starts.map((_, w) => ({
+      Ingush: longWords.ranges[w],
+      Chechen: longWords.ranges[w],
+      Russian: shortWords.ranges[w],
+    })),
+  };
+}
+
 const transcription = [[], [], []];
 const foreign = [[], [], []];
 const russian = [[], [], []];
@@ -87,6 +107,7 @@ pages.forEach((page, id) => {
   for (const row of russian) row.push(ru);
   fs.writeFileSync(path.join(work, `${id}.ar.txt`), PictureText(page, verses));
   fs.writeFileSync(path.join(work, `${id}.speech.txt`), SpeechText(verses));
+  fs.writeFileSync(path.join(work, `${id}.words.json`), JSON.stringify(WordsOfPage(id, verses, long, short)));
 });
 WriteTable("Transcription", transcription);
 WriteTable("Foreign", foreign);

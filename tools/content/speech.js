@@ -20,10 +20,29 @@ const replacements = [
   [/[\u0653\u06D6-\u06DC\u06DE\u06E2]/g, ""],
 ];
 
-function SpeechText(verses) {
-  let text = verses.map((words) => words.join(" ")).join(". ");
-  for (const [from, to] of replacements) text = text.replace(from, to);
-  return text + ".";
+function Spoken(word) {
+  for (const [from, to] of replacements) word = word.replace(from, to);
+  return word;
 }
 
-module.exports = { SpeechText };
+// The text espeak-ng reads, and where each word starts in it: code points from the start,
+// counted from 1, as the synthesizer's word events count them.
+function SpeechWords(verses) {
+  let text = "";
+  const starts = [];
+  verses.forEach((words, v) => {
+    if (v > 0) text += ". ";
+    words.forEach((word, i) => {
+      if (i > 0) text += " ";
+      starts.push(Array.from(text).length + 1);
+      text += Spoken(word);
+    });
+  });
+  return { text: text + ".", starts };
+}
+
+function SpeechText(verses) {
+  return SpeechWords(verses).text;
+}
+
+module.exports = { SpeechText, SpeechWords };

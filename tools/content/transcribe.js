@@ -234,4 +234,35 @@ function Transcribe(verses, style) {
   return "«" + text.charAt(0).toUpperCase() + text.slice(1) + "»";
 }
 
-module.exports = { Transcribe };
+const CodePoints = (text) => Array.from(text).length;
+
+// The same reading with, for each Arabic word, the code points of the final text that write
+// it ([first, end), end exclusive). A word run on to the next one ("фид-") ends before the hyphen.
+function TranscribeWords(verses, style) {
+  let raw = "";
+  const spans = [];
+  verses.forEach((words, v) => {
+    if (v > 0) raw += ", ";
+    const written = VerseWords(words);
+    Pause(written[written.length - 1]);
+    written.forEach((units, i) => {
+      if (i > 0 && !units.attached) raw += " ";
+      const piece = Render(units, LongVowel[style]).replace(/-$/, "");
+      spans.push([raw.length, raw.length + piece.length]);
+      raw += Render(units, LongVowel[style]);
+    });
+  });
+  const text = Transcribe(verses, style);
+  const whole = raw.normalize("NFC");
+  const at = (offset) => {
+    const prefix = raw.slice(0, offset).normalize("NFC");
+    if (!whole.startsWith(prefix)) throw new Error(`transcription: a word boundary splits a character in "${whole}"`);
+    return CodePoints(prefix) + 1; // after the opening «
+  };
+  const ranges = spans.map(([from, to]) => [at(from), at(to)]);
+  if ("«" + whole.charAt(0).toUpperCase() + whole.slice(1) + "»" !== text)
+    throw new Error(`transcription: the word pieces do not make "${text}"`);
+  return { text, ranges };
+}
+
+module.exports = { Transcribe, TranscribeWords };
