@@ -4,12 +4,12 @@
 # get the names the desktop build knows them by, so the rest of the build is the same.
 #
 # DUAS_ANDROID_SOURCES holds one folder per library (docs/android.md says which releases):
-#   SDL/ SDL_image/ SDL_mixer/ SDL_ttf/ fmt/ json/
+#   SDL/ SDL_image/ SDL_mixer/ SDL_ttf/ fmt/ json/ utf8proc/
 
 set(DUAS_ANDROID_SOURCES "${PROJECT_SOURCE_DIR}/android/app/jni"
-  CACHE PATH "Folder with the sources of SDL2, SDL2_image, SDL2_mixer, SDL2_ttf, fmt and nlohmann_json")
+  CACHE PATH "Folder with the sources of SDL2, SDL2_image, SDL2_mixer, SDL2_ttf, fmt, nlohmann_json and utf8proc")
 
-foreach(library SDL SDL_image SDL_mixer SDL_ttf fmt json)
+foreach(library SDL SDL_image SDL_mixer SDL_ttf fmt json utf8proc)
   if(NOT EXISTS "${DUAS_ANDROID_SOURCES}/${library}/CMakeLists.txt")
     message(FATAL_ERROR "${DUAS_ANDROID_SOURCES}/${library} holds no sources of ${library} "
       "(docs/android.md says where to get them)")
@@ -20,13 +20,15 @@ endforeach()
 get_directory_property(duas_own_compile_options COMPILE_OPTIONS)
 set_directory_properties(PROPERTIES COMPILE_OPTIONS "")
 
-# fmt and nlohmann_json go into libmain.so.
+# fmt, nlohmann_json and utf8proc go into libmain.so.
 set(BUILD_SHARED_LIBS OFF)
 set(FMT_INSTALL OFF CACHE BOOL "" FORCE)
 add_subdirectory("${DUAS_ANDROID_SOURCES}/fmt" third-party/fmt EXCLUDE_FROM_ALL)
 set(JSON_BuildTests OFF CACHE BOOL "" FORCE)
 set(JSON_Install OFF CACHE BOOL "" FORCE)
 add_subdirectory("${DUAS_ANDROID_SOURCES}/json" third-party/json EXCLUDE_FROM_ALL)
+set(UTF8PROC_INSTALL OFF CACHE BOOL "" FORCE)
+add_subdirectory("${DUAS_ANDROID_SOURCES}/utf8proc" third-party/utf8proc EXCLUDE_FROM_ALL)
 
 # SDL and its satellites are shared libraries, each loaded by name by SDLActivity.
 set(BUILD_SHARED_LIBS ON)
@@ -67,7 +69,7 @@ set_directory_properties(PROPERTIES COMPILE_OPTIONS "${duas_own_compile_options}
 
 # The names pkg_check_modules(... IMPORTED_TARGET ...) gives the libraries on the desktop.
 foreach(pair "SDL2=SDL2::SDL2" "SDL2_TTF=SDL2_ttf::SDL2_ttf" "SDL2_IMAGE=SDL2_image::SDL2_image"
-             "SDL2_MIXER=SDL2_mixer::SDL2_mixer")
+             "SDL2_MIXER=SDL2_mixer::SDL2_mixer" "UTF8PROC=utf8proc")
   string(REPLACE "=" ";" pair "${pair}")
   list(GET pair 0 name)
   list(GET pair 1 target)

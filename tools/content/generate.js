@@ -143,3 +143,13 @@ for (const page of pages) counts[page.section] += 1;
 Check(counts.every((n) => n > 0), `every section needs a page: ${counts}`);
 fs.mkdirSync(path.join(content, "book"), { recursive: true });
 fs.writeFileSync(path.join(content, "book", "PageCounts.json"), JSON.stringify({ counts }) + "\n");
+
+// What the contents and the search show of each page: its sura's name as the book writes it
+// (the spelling of the Russian references, which Ingush and Chechen readers use too) and the
+// sura and ayahs, by page text ID.
+const references = pages.map((page) => {
+  const [first, last] = page.ayahs;
+  return { id: page.id, section: page.section, sura: page.sura, ayahs: [first, last], name: suraNames[String(page.sura)] };
+});
+fs.mkdirSync(path.join(content, "find"), { recursive: true });
+fs.writeFileSync(path.join(content, "find", "References.json"), JSON.stringify({ references }, null, 2) + "\n");
