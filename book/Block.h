@@ -1,7 +1,7 @@
 #pragma once
 
 #include "book/Page.h"
-#include "platform/layout/Math.h"
+#include "platform/core/Math.h"
 
 namespace engine {
 class Image;

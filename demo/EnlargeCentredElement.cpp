@@ -1,7 +1,7 @@
 #include "demo/EnlargeCentredElement.h"
 
 #include "demo/ElementScale.h"
-#include "platform/layout/Math.h"
+#include "platform/core/Math.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/SnappingCarousel.h"
 

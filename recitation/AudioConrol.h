@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/layout/Math.h"
+#include "platform/core/Math.h"
 #include "platform/media/AudioClip.h"
 #include "platform/scene/ClassInfo.h"
 #include "platform/scene/Component.h"

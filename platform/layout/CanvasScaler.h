@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/layout/Math.h"
+#include "platform/core/Math.h"
 
 namespace engine {
 

@@ -1,9 +1,24 @@
 #include "platform/layout/VerticalStack.h"
 
+#include "platform/layout/LayoutElement.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/TextLabel.h"
 
 namespace engine {
+
+namespace {
+
+// The first component of the node that knows its content's height, when it is enabled:
+// a disabled text label leaves the child's height as it was.
+const LayoutElement* EnabledLayoutElement(const Node& node) {
+    for (int i = 0; i < node.ComponentCount(); ++i) {
+        const Component& component = node.ComponentAt(i);
+        if (const auto* element = dynamic_cast<const LayoutElement*>(&component))
+            return component.IsEnabled() ? element : nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 void VerticalStack::SetPadding(Padding padding) {
     _paddingLeft = padding.left;
@@ -44,8 +59,8 @@ void VerticalStack::ArrangeHeights() {
         RectTransform& rect = child.Rect();
         float height = rect.Size().y;
         if (_fitLabelHeights) {
-            if (const auto* label = child.GetComponent<TextLabel>(); label && label->IsEnabled())
-                height = label->PreferredHeight();
+            if (const LayoutElement* element = EnabledLayoutElement(child))
+                height = element->PreferredHeight();
         }
         if (!first)
             top += _spacing;

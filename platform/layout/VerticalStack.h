@@ -24,7 +24,7 @@ public:
     // Children stretch to the stack's width less the side padding.
     bool ControlChildWidth() const { return _controlChildWidth; }
     void SetControlChildWidth(bool control) { _controlChildWidth = control; }
-    // Children with a text label on their own node take the label's preferred height.
+    // Children with a layout element on their own node (a text label) take its preferred height.
     bool FitLabelHeights() const { return _fitLabelHeights; }
     void SetFitLabelHeights(bool fit) { _fitLabelHeights = fit; }
     // The stack's own height becomes what its children need, so stacks nest.

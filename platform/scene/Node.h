@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/layout/RectTransform.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/scene/Ref.h"
 
 #include <memory>

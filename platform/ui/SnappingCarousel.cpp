@@ -1,6 +1,6 @@
 #include "platform/ui/SnappingCarousel.h"
 
-#include "platform/layout/Math.h"
+#include "platform/core/Math.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 

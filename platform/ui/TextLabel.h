@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/layout/LayoutElement.h"
 #include "platform/ui/FontMeasure.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/TextLayout.h"
@@ -14,7 +15,7 @@ namespace engine {
 // over settled texts costs one comparison each. The lines are laid out when someone asks
 // (PreferredHeight, drawing) and only again after the text, font size, style or width
 // changed; the drawer rasterises only labels it draws.
-class TextLabel : public Graphic {
+class TextLabel : public Graphic, public LayoutElement {
 public:
     enum class Alignment {
         UpperLeft,
@@ -57,7 +58,7 @@ public:
     int PixelSize() const;
 
     // The height the current text needs at the rectangle's current width: lines × line skip.
-    float PreferredHeight() const { return static_cast<float>(Layout().Height()); }
+    float PreferredHeight() const override { return static_cast<float>(Layout().Height()); }
     // The lines as they are drawn, laid out again only when something they depend on changed.
     const TextLayout& Layout() const;
     // How many times the lines were laid out (stays put while nothing changes).

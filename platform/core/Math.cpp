@@ -1,4 +1,4 @@
-#include "platform/layout/Math.h"
+#include "platform/core/Math.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/layout/RectTransform.h"
+#include "platform/scene/RectTransform.h"
 
 #include "platform/scene/Node.h"
 
