@@ -16,6 +16,7 @@
 #include "platform/storage/DefaultPreferencesFolder.h"
 #include "platform/storage/PreferencesStore.h"
 #include "platform/ui/PointerDispatcher.h"
+#include "saved/PreferencesSavedPages.h"
 #include "texts/Translator.h"
 
 #include <SDL.h>
@@ -117,6 +118,7 @@ void App::StartPlatform() {
 void App::BuildScene() {
     // The root has the canvas's size before any component is created.
     _screen->Layout(_scene);
+    PreferencesSavedPages::InstallIn(_scene);
     // An absolute --scene path replaces the content folder in the join.
     engine::SceneLoader::LoadFile(_scene, _content / _options.scene.value_or("scene.json"));
 }

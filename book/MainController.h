@@ -31,7 +31,7 @@ public:
     // Preferences key of the stored record.
     static constexpr const char* SaveKey { "Save" };
 
-    // The saved lists as they are stored under "Save" (saved/SaveRecord.cpp).
+    // The saved lists as they are stored under "Save" (book/SaveRecord.cpp).
     class Save {
     public:
         static constexpr int InitialSlots { 60 };
@@ -79,7 +79,7 @@ public:
     void OpenSection(int sectionID);
     // Opens alone the chapter the back key would open, but never quits.
     void OpenPreviousChapter();
-    // The save toggle, keyed by page text ID (saved/MainControllerSaves.cpp).
+    // The save toggle, keyed by page text ID (book/MainControllerSaves.cpp).
     void SaveText(int sectionID, int pageID, int textID, Languages language, Page* originalPage);
 
     int ChapterIsOpenNowID() const { return _chapterIsOpenNowID; }
@@ -112,12 +112,10 @@ protected:
 private:
     // The chapter the back key leads to from the chapter recorded as open.
     int PreviousChapter() const;
-    // The saved lists to "Save" (saved/MainControllerSaves.cpp); nothing without a store.
+    // The saved lists to the record, and the record to the scene's storage of saved pages.
     void SaveData();
-    // Rebuilds the saved copies from "Save", or shows the info page (saved/RestoreSaves.cpp).
+    // Rebuilds the saved copies that the storage read, or shows the info page.
     void RestoreSaves();
-    // Keeps a stored text that could not be restored whole beside the preferences.
-    void SetAside(const std::string& text, const std::string& why);
 
     std::vector<engine::Ref<engine::Node>> _chapters;
     engine::TemplateRef _sectionPrefab;

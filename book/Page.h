@@ -72,7 +72,7 @@ public:
     void ResetPage();
     void UpdateScrollContentSize();
 
-    // Saved state (saved/PageSave.cpp).
+    // Saved state: not saved (button picture 0), saved (picture 1).
     void DelSavedText();
     void OnSavedButton();
 

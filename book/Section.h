@@ -17,7 +17,7 @@ class Page;
 
 // A section of the book: its pages side by side in a snapping carousel. Leaving a page
 // closes the player and resets that page. The saved-texts section is a Section too, whose
-// pages are saved copies (saved/SectionSavedPages.cpp) and which shows an info page while
+// pages are saved copies (book/SectionSavedPages.cpp) and which shows an info page while
 // it holds none.
 class Section : public engine::Component {
 public:
@@ -39,7 +39,7 @@ public:
     // Bound in the scene; an index not below the page count is ignored.
     void OpenPage(int index);
 
-    // Saved copies (saved/SectionSavedPages.cpp).
+    // Saved copies (book/SectionSavedPages.cpp).
     void CreateSavedPage(int sectionID, int pageID, int textID, Languages language, Page* originalPage);
     void DestroySavedPage(int textID);
     void CreateInfoPage();

@@ -9,6 +9,7 @@
 #include "platform/sdl/SdlScreen.h"
 #include "platform/storage/PreferencesStore.h"
 #include "platform/ui/PointerDispatcher.h"
+#include "saved/PreferencesSavedPages.h"
 #include "texts/TranslatedText.h"
 #include "texts/Translator.h"
 
@@ -75,6 +76,7 @@ BenchBook::BenchBook(const Options& options) : _options(options), _assets(Conten
                        } });
     // The root has the canvas's size before any component is created.
     _screen->Layout(_scene);
+    PreferencesSavedPages::InstallIn(_scene);
     engine::SceneLoader::LoadFile(_scene, Content() / "scene.json");
 }
 

@@ -94,6 +94,15 @@ public:
     void AddTemplate(std::unique_ptr<Template> prefab);
     const Template* FindTemplate(std::string_view name) const;
 
+    // Per-app state that would otherwise be process-wide (a registry, a counter, installed
+    // fonts): one T per scene, made at first use by `make()` (or T's default constructor),
+    // and kept until the scene's nodes are all freed, so a component may still reach it
+    // while it is taken down. The owning module names the type, so no two modules share one.
+    template <class T> T& Context();
+    template <class T, class Make> T& Context(Make&& make);
+    // The scene's T when one was made, else nullptr; makes none.
+    template <class T> T* FindContext() const;
+
     // Components attached to nodes that are not freed yet (destroyed ones count until the
     // end of their frame).
     std::size_t LiveComponentCount() const { return _registeredCount; }
@@ -109,6 +118,16 @@ private:
     void EnableComponent(Component& component);
     void DisableComponent(Component& component);
     template <class Step> void RunStep(Component& component, Step&& step, const char* name);
+
+    struct ContextSlot {
+        virtual ~ContextSlot() = default;
+    };
+    template <class T> struct ContextOf final : ContextSlot {
+        template <class Make> explicit ContextOf(Make& make) : value(make()) {}
+        T value;
+    };
+    // Declared first so that it goes last, after the tree and the lists.
+    std::unordered_map<std::type_index, std::unique_ptr<ContextSlot>> _contexts;
 
     float _fixedTimeStep { 0.02F };
     int _targetFrameRate { 60 };
@@ -143,6 +162,29 @@ template <class T> T* Scene::FindOne() const {
             return static_cast<T*>(component);
     }
     return nullptr;
+}
+
+template <class T> T& Scene::Context() {
+    return Context<T>([] { return T {}; });
+}
+
+template <class T, class Make> T& Scene::Context(Make&& make) {
+    std::unique_ptr<ContextSlot>& slot = _contexts[typeid(T)];
+    if (!slot) {
+        // A `make` that throws leaves no context behind: the next use tries again.
+        try {
+            slot = std::make_unique<ContextOf<T>>(make);
+        } catch (...) {
+            _contexts.erase(typeid(T));
+            throw;
+        }
+    }
+    return static_cast<ContextOf<T>&>(*slot).value;
+}
+
+template <class T> T* Scene::FindContext() const {
+    auto found = _contexts.find(typeid(T));
+    return found == _contexts.end() ? nullptr : &static_cast<ContextOf<T>&>(*found->second).value;
 }
 
 } // namespace engine

@@ -23,6 +23,7 @@
 #include "recitation/ArabicTextBlock.h"
 #include "recitation/ArabicTextController.h"
 #include "recitation/AudioConrol.h"
+#include "saved/PreferencesSavedPages.h"
 #include "texts/TranslatedText.h"
 
 #include <cstdlib>
@@ -82,6 +83,7 @@ public:
         scene->SetAssets(assets.get());
         scene->SetAudio(&audio);
         scene->SetPreferences(preferences.get());
+        PreferencesSavedPages::InstallIn(*scene);
         engine::SceneLoader::Load(*scene, Description(), "book.json");
     }
     // Quits as the app does (the quit step runs), then takes the scene down.

@@ -1,7 +1,7 @@
 #include "book/MainController.h"
+#include "book/Page.h"
+#include "book/SavedPagesStorage.h"
 #include "book/Section.h"
-#include "platform/scene/Scene.h"
-#include "platform/storage/PreferencesStore.h"
 
 #include <algorithm>
 
@@ -34,8 +34,8 @@ void MainController::SaveData() {
     saves.SetPageID(_savedPageIDs);
     saves.SetTextID(_savedTextIDs);
     saves.SetLanguageID(_savedLanguageIDs);
-    if (engine::PreferencesStore* store = GetScene().Preferences())
-        store->WriteString(SaveKey, saves.ToJson());
+    if (SavedPagesStorage* storage = SavedPagesStorage::Of(GetScene()))
+        storage->Write(saves);
 }
 
 // Both directions write: the flag says which it is, and neither may lose the lists.
@@ -45,3 +45,21 @@ void MainController::OnAppPause(bool paused) {
 }
 
 void MainController::OnAppQuit() { SaveData(); }
+
+void MainController::RestoreSaves() {
+    Section& savedSection = _savedTextsSection.Require();
+    SavedPagesStorage::Stored stored;
+    if (SavedPagesStorage* storage = SavedPagesStorage::Of(GetScene()))
+        stored = storage->Read(*this);
+    if (stored.record)
+        saves = *stored.record;
+    _restoring = true;
+    for (const SavedPagesStorage::Entry& entry : stored.entries) {
+        SaveText(entry.section, entry.page, entry.text, static_cast<Languages>(entry.language),
+                 entry.sectionPage);
+        entry.sectionPage->OnSavedButton();
+    }
+    _restoring = false;
+    if (_savedTextIDs.empty())
+        savedSection.CreateInfoPage();
+}

@@ -1,4 +1,5 @@
-#include "book/MainController.h"
+#include "saved/PreferencesSavedPages.h"
+
 #include "book/Page.h"
 #include "book/Section.h"
 #include "platform/scene/Log.h"
@@ -16,13 +17,7 @@
 
 namespace {
 
-struct Entry {
-    int section { 0 };
-    int page { 0 };
-    int text { 0 };
-    int language { 0 };
-    Page* sectionPage { nullptr };
-};
+using Entry = SavedPagesStorage::Entry;
 
 // The valid entries of a record in stored order; `problem` names the first one skipped.
 std::vector<Entry> ValidEntries(const MainController::Save& record,
@@ -100,57 +95,50 @@ std::string UtcStamp() {
 
 } // namespace
 
-void MainController::RestoreSaves() {
-    Section& savedSection = _savedTextsSection.Require();
-    engine::PreferencesStore* store = GetScene().Preferences();
-    if (!store || !store->HasKey(SaveKey)) {
-        savedSection.CreateInfoPage();
-        return;
-    }
+void PreferencesSavedPages::InstallIn(engine::Scene& scene) {
+    Install(scene, std::make_unique<PreferencesSavedPages>(scene));
+}
+
+void PreferencesSavedPages::Write(const MainController::Save& record) {
+    if (engine::PreferencesStore* store = _scene.Preferences())
+        store->WriteString(MainController::SaveKey, record.ToJson());
+}
+
+SavedPagesStorage::Stored PreferencesSavedPages::Read(const MainController& book) {
+    Stored stored;
+    engine::PreferencesStore* store = _scene.Preferences();
+    if (!store || !store->HasKey(MainController::SaveKey))
+        return stored;
     std::string text;
-    std::optional<Save> record;
     std::string problem;
     try {
-        text = store->ReadString(SaveKey);
+        text = store->ReadString(MainController::SaveKey);
     } catch (const std::exception& error) {
         // Nothing to keep aside: what cannot be read cannot be copied either.
         engine::LogError(std::string("MainController: cannot read the stored \"Save\": ") + error.what());
-        savedSection.CreateInfoPage();
-        return;
+        return stored;
     }
     try {
-        record = Save::FromJson(text);
+        stored.record = MainController::Save::FromJson(text);
     } catch (const std::invalid_argument& error) {
         problem = error.what();
     }
-    std::vector<Entry> entries;
-    if (record) {
-        saves = *record;
-        entries = ValidEntries(*record, _sections, problem);
-    }
+    if (stored.record)
+        stored.entries = ValidEntries(*stored.record, book.Sections(), problem);
     // Kept before anything could write the record again.
     if (!problem.empty())
         SetAside(text, problem);
-
-    _restoring = true;
-    for (const Entry& entry : entries) {
-        SaveText(entry.section, entry.page, entry.text, static_cast<Languages>(entry.language),
-                 entry.sectionPage);
-        entry.sectionPage->OnSavedButton();
-    }
-    _restoring = false;
-    if (_savedTextIDs.empty())
-        savedSection.CreateInfoPage();
+    return stored;
 }
 
-void MainController::SetAside(const std::string& text, const std::string& why) {
-    engine::PreferencesStore& store = *GetScene().Preferences();
-    std::string key = std::string(SaveKey) + ".set-aside-" + UtcStamp();
+void PreferencesSavedPages::SetAside(const std::string& text, const std::string& why) {
+    engine::PreferencesStore& store = *_scene.Preferences();
+    const std::string saveKey = MainController::SaveKey;
+    std::string key = saveKey + ".set-aside-" + UtcStamp();
     // Two in the same second keep both.
     for (int n = 2; store.HasKey(key); ++n)
-        key = std::string(SaveKey) + ".set-aside-" + UtcStamp() + "-" + std::to_string(n);
+        key = saveKey + ".set-aside-" + UtcStamp() + "-" + std::to_string(n);
     store.WriteString(key, text);
-    engine::LogError("MainController: the stored \"" + std::string(SaveKey) +
-                     "\" could not be restored whole (" + why + "); its text is kept as " +
-                     (store.Folder() / key).string());
+    engine::LogError("MainController: the stored \"" + saveKey + "\" could not be restored whole (" + why +
+                     "); its text is kept as " + (store.Folder() / key).string());
 }
