@@ -13,6 +13,7 @@
 #include "platform/sdl/SdlClock.h"
 #include "platform/sdl/SdlEvents.h"
 #include "platform/sdl/SdlScreen.h"
+#include "platform/sdl/SdlTextInput.h"
 #include "platform/storage/DefaultPreferencesFolder.h"
 #include "platform/storage/PreferencesStore.h"
 #include "platform/ui/PointerDispatcher.h"
@@ -100,6 +101,11 @@ void App::StartPlatform() {
     _scene.SetAudio(_audio.get());
     _scene.SetPreferences(_preferences.get());
     _scene.SetIsAndroid(_options.android || RunsOnAndroid());
+    if (!_options.headless) {
+        _textInput = std::make_unique<engine::SdlTextInput>(
+            [this](const engine::Rect& canvas) { return _screen->Scaler().CanvasToWindow(canvas); });
+        _scene.SetTextInput(_textInput.get());
+    }
     RegisterAssetLoaders(_assets);
 
     _pointer = std::make_unique<engine::PointerDispatcher>(_scene);
@@ -172,6 +178,7 @@ engine::Json App::Dump() {
     dump["time"] = _clock->Now();
     dump["language"] = static_cast<int>(Translator::Language());
     dump["audio"] = DumpAudio(*_audio, _assets);
+    dump["textInput"] = _scene.TextInput().Active();
     return dump;
 }
 

@@ -19,6 +19,7 @@ class PreferencesStore;
 class SdlAudioDevice;
 class SdlEvents;
 class SdlScreen;
+class SdlTextInput;
 } // namespace engine
 
 // The program around the scene: the platform's services (screen, sound, preferences,
@@ -67,6 +68,9 @@ private:
     std::unique_ptr<engine::PreferencesStore> _preferences;
     std::unique_ptr<engine::SdlScreen> _screen;
     std::unique_ptr<engine::Clock> _clock;
+    // Windowed runs only: headless runs keep the scene's plain text input, with a clipboard
+    // of its own.
+    std::unique_ptr<engine::SdlTextInput> _textInput;
     // Declared after the platform so that it goes first: components may use the services
     // until their scene is gone.
     engine::Scene _scene;

@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/SnappingCarousel.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/TextLabel.h"
 #include "recitation/AudioConrol.h"
 
@@ -22,6 +23,12 @@ void RegisterDumpStates() {
         state["text"] = label.Text();
         state["fontSize"] = label.FontSize();
         state["preferredHeight"] = label.PreferredHeight();
+    });
+    engine::SceneDump::AddLiveState<engine::TextField>([](const engine::TextField& field, Json& state) {
+        state["text"] = field.Text();
+        state["focused"] = field.Focused();
+        state["caret"] = field.Editor().Caret();
+        state["composition"] = field.Editor().Composition();
     });
     engine::SceneDump::AddLiveState<engine::Image>([](const engine::Image& image, Json& state) {
         // Picture, colour and fill amount are scene fields, dumped with their live values.

@@ -62,7 +62,8 @@ void AppendFlat(std::string& out, std::string_view text) {
 
 } // namespace
 
-Fragment Fragment::Around(std::string_view source, std::size_t matchBegin, std::size_t matchEnd, std::size_t around) {
+Fragment Fragment::Around(std::string_view source, std::size_t matchBegin, std::size_t matchEnd,
+                          std::size_t around) {
     matchEnd = std::min(matchEnd, source.size());
     matchBegin = std::min(matchBegin, matchEnd);
     std::size_t from = StartAtWord(source, CodePointsBack(source, matchBegin, around), matchBegin);

@@ -23,7 +23,8 @@ std::string WithoutBreaks(const std::string& text) {
 int PositiveField(const nlohmann::json& entry, const char* field, const std::string& where) {
     const auto& value = entry.at(field);
     if (!value.is_number_integer() || value.get<int>() < 0)
-        throw ReferencesError(fmt::format("{}: field \"{}\" must be a whole number of 0 or more", where, field));
+        throw ReferencesError(
+            fmt::format("{}: field \"{}\" must be a whole number of 0 or more", where, field));
     return value.get<int>();
 }
 
@@ -46,7 +47,8 @@ PageReferences PageReferences::Load(const std::filesystem::path& file) {
 
 PageReferences PageReferences::FromJson(const std::string& text, const std::string& origin) {
     nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object() || !root.contains("references") || !root["references"].is_array())
+    if (root.is_discarded() || !root.is_object() || !root.contains("references") ||
+        !root["references"].is_array())
         throw ReferencesError(fmt::format("{}: expected an object with a \"references\" array", origin));
     PageReferences out;
     for (const auto& entry : root["references"]) {
@@ -57,8 +59,8 @@ PageReferences PageReferences::FromJson(const std::string& text, const std::stri
             page.section = PositiveField(entry, "section", where);
             page.sura = PositiveField(entry, "sura", where);
             const auto& ayahs = entry.at("ayahs");
-            if (!ayahs.is_array() || ayahs.size() != 2 || !ayahs[0].is_number_integer()
-                || !ayahs[1].is_number_integer() || ayahs[0].get<int>() > ayahs[1].get<int>())
+            if (!ayahs.is_array() || ayahs.size() != 2 || !ayahs[0].is_number_integer() ||
+                !ayahs[1].is_number_integer() || ayahs[0].get<int>() > ayahs[1].get<int>())
                 throw ReferencesError(where + ": field \"ayahs\" must be [first, last] with first <= last");
             page.firstAyah = ayahs[0].get<int>();
             page.lastAyah = ayahs[1].get<int>();
@@ -83,4 +85,3 @@ std::vector<int> PageReferences::PagesOf(int section) const {
     }
     return out;
 }
-

@@ -45,4 +45,3 @@ public:
 private:
     std::vector<PageReference> _pages;
 };
-

@@ -43,12 +43,14 @@ bool TranscriptionOf(const SearchIndex::Entry& entry, int language) {
 }
 
 void DropTheOtherTranscription(std::vector<SearchIndex::Hit>& hits, int language) {
-    auto count = std::count_if(hits.begin(), hits.end(),
-                               [](const auto& hit) { return hit.entry->field == SearchIndex::Field::Transcription; });
+    auto count = std::count_if(hits.begin(), hits.end(), [](const auto& hit) {
+        return hit.entry->field == SearchIndex::Field::Transcription;
+    });
     if (count < 2)
         return;
     std::erase_if(hits, [language](const auto& hit) {
-        return hit.entry->field == SearchIndex::Field::Transcription && !TranscriptionOf(*hit.entry, language);
+        return hit.entry->field == SearchIndex::Field::Transcription &&
+               !TranscriptionOf(*hit.entry, language);
     });
 }
 
@@ -99,8 +101,8 @@ std::vector<SearchIndex::Result> SearchIndex::Search(std::string_view query, int
         if (at == std::u32string_view::npos)
             continue;
         Hit hit { &entry, entry.folded.SourceBegin(at), entry.folded.SourceEnd(at + needle.size()) };
-        bool samePlace = !results.empty() && results.back().section == entry.section
-                         && results.back().page == entry.page;
+        bool samePlace =
+            !results.empty() && results.back().section == entry.section && results.back().page == entry.page;
         if (!samePlace)
             results.push_back(Result { entry.section, entry.page, {} });
         results.back().hits.push_back(hit);

@@ -20,8 +20,14 @@ const SearchIndex& Index() {
     return index;
 }
 
-const char* const Queries[] = { "а", "хьаг1", "раббана", "2:201", "мольба об избавлении от зависти",
-                                "Господь наш, прости нас и наших братьев, которые опередили нас в вере, и не" };
+const char* const Queries[] = {
+    "а",
+    "хьаг1",
+    "раббана",
+    "2:201",
+    "мольба об избавлении от зависти",
+    "Господь наш, прости нас и наших братьев, которые опередили нас в вере, и не"
+};
 
 void Keystroke(benchmark::State& state) {
     const char* query = Queries[state.range(0)];
@@ -62,7 +68,8 @@ BENCHMARK(TenThousandCharacterQuery)->Unit(benchmark::kMicrosecond);
 
 void BuildIndex(benchmark::State& state) {
     auto texts = TextCatalogue::Load(DUAS_SOURCE_DIR "/content/texts");
-    auto references = PageReferences::Load(std::string(DUAS_SOURCE_DIR "/content/") + PageReferences::ContentPath);
+    auto references =
+        PageReferences::Load(std::string(DUAS_SOURCE_DIR "/content/") + PageReferences::ContentPath);
     for (auto _ : state)
         benchmark::DoNotOptimize(SearchIndex::Build(texts, references));
 }

@@ -1,5 +1,7 @@
 #include "platform/headless/Script.h"
 
+#include "platform/headless/KeyNames.h"
+
 #include <cmath>
 #include <limits>
 #include <sstream>
@@ -7,6 +9,16 @@
 namespace engine {
 
 namespace {
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
 
 class LineReader {
 public:
@@ -51,6 +63,16 @@ public:
         float y = Single(what);
         return { x, y };
     }
+    // The rest of the line after the one space that follows the command, with the escapes
+    // \\, \n, \t and \xHH (any byte, so a script can type broken UTF-8 or control characters).
+    std::string Rest(const char* what) {
+        if (_in.peek() == ' ')
+            _in.get();
+        std::string raw((std::istreambuf_iterator<char>(_in)), std::istreambuf_iterator<char>());
+        if (raw.empty())
+            Fail(std::string("missing ") + what);
+        return Unescaped(raw);
+    }
     bool AtEnd() {
         std::string rest;
         return !(_in >> rest);
@@ -65,6 +87,28 @@ public:
     }
 
 private:
+    std::string Unescaped(const std::string& raw) const {
+        std::string out;
+        for (std::size_t i = 0; i < raw.size(); ++i) {
+            if (raw[i] != '\\') {
+                out += raw[i];
+                continue;
+            }
+            char next = i + 1 < raw.size() ? raw[i + 1] : '\0';
+            if (next == '\\' || next == 'n' || next == 't') {
+                out += next == 'n' ? '\n' : next == 't' ? '\t' : '\\';
+                ++i;
+            } else if (next == 'x' && i + 3 < raw.size() && HexDigit(raw[i + 2]) >= 0 &&
+                       HexDigit(raw[i + 3]) >= 0) {
+                out += static_cast<char>(HexDigit(raw[i + 2]) * 16 + HexDigit(raw[i + 3]));
+                i += 3;
+            } else {
+                Fail("unknown escape in the text (\\\\, \\n, \\t or \\xHH)");
+            }
+        }
+        return out;
+    }
+
     std::istringstream _in;
     std::string _where;
 };
@@ -109,15 +153,15 @@ ScriptCommand ParseLine(LineReader& reader, const std::string& verb) {
         c.delta = reader.Single("delta");
     } else if (verb == "key") {
         c.kind = Kind::Key;
-        std::string key = reader.Word("key (back, home or menu)");
-        if (key == "back")
-            c.key = ScriptCommand::Key::Back;
-        else if (key == "home")
-            c.key = ScriptCommand::Key::Home;
-        else if (key == "menu")
-            c.key = ScriptCommand::Key::Menu;
-        else
-            reader.Fail("unknown key '" + key + "' (back, home or menu)");
+        std::string key = reader.Word("key name");
+        auto press = ParseKeyName(key);
+        if (!press)
+            reader.Fail("unknown key '" + key + "' (" + KnownKeyNames() + ")");
+        c.key = *press;
+    } else if (verb == "text") {
+        c.kind = Kind::Text;
+        c.text = reader.Rest("the text to type");
+        return c;
     } else if (verb == "pause") {
         c.kind = Kind::Pause;
     } else if (verb == "resume") {
@@ -131,8 +175,9 @@ ScriptCommand ParseLine(LineReader& reader, const std::string& verb) {
         c.kind = Kind::Dump;
         c.text = reader.Word("file name or -");
     } else {
-        reader.Fail("unknown command '" + verb +
-                    "' (frames, draw, wait, tap, drag, wheel, key, pause, resume, quit, screenshot, dump)");
+        reader.Fail(
+            "unknown command '" + verb +
+            "' (frames, draw, wait, tap, drag, wheel, key, text, pause, resume, quit, screenshot, dump)");
     }
     reader.End();
     return c;

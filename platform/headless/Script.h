@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Math.h"
+#include "platform/scene/Input.h"
 
 #include <istream>
 #include <stdexcept>
@@ -27,13 +28,13 @@ struct ScriptCommand {
         Drag,
         Wheel,
         Key,
+        Text,
         Pause,
         Resume,
         Quit,
         Screenshot,
         Dump
     };
-    enum class Key { Back, Home, Menu };
 
     Kind kind { Kind::Frames };
     int line { 0 };
@@ -42,8 +43,8 @@ struct ScriptCommand {
     Vec2 from {};         // tap, drag start, wheel
     Vec2 to {};           // drag end
     float delta { 0 };    // wheel
-    Key key { Key::Back };
-    std::string text; // node path, or file name ("-" for standard output)
+    KeyPress key {};
+    std::string text; // node path, file name ("-" for standard output), or the text typed
 };
 
 // Reads a script, one command a line; blank lines and lines starting with '#' are skipped.

@@ -97,12 +97,14 @@ void ScriptDriver::Execute(const ScriptCommand& c) {
         Call(_hooks.wheel, ToCanvas(c.from), c.delta);
         Frames(1);
         break;
-    case Kind::Key: {
-        static constexpr KeyCode keys[] = { KeyCode::Escape, KeyCode::Home, KeyCode::Menu };
-        _scene.Keys().Press(keys[static_cast<int>(c.key)]);
+    case Kind::Key:
+        _scene.Keys().Press(c.key);
         Frames(1);
         break;
-    }
+    case Kind::Text:
+        _scene.Keys().Type(c.text);
+        Frames(1);
+        break;
     case Kind::Pause:
     case Kind::Resume:
         Call(_hooks.pause, c.kind == Kind::Pause);

@@ -78,6 +78,14 @@ public:
     void Quit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }
     KeyInput& Keys() { return _keys; }
+    const KeyInput& Keys() const { return _keys; }
+    // Where a focused text field asks for text input; a plain one until the platform sets
+    // its own (which must outlive the scene), null going back to the plain one.
+    TextInputHost& TextInput() { return _textInput ? *_textInput : _plainTextInput; }
+    void SetTextInput(TextInputHost* host) { _textInput = host; }
+    // The component the keyboard's text goes to (a focused text field), or null.
+    Component* KeyboardFocus() const { return _keyboardFocus.Get(); }
+    void SetKeyboardFocus(Component* component) { _keyboardFocus = component; }
 
     // Pictures, clips and fonts by content path, for the description loader.
     AssetLibrary* Assets() const { return _assets; }
@@ -135,6 +143,9 @@ private:
     bool _isAndroid { false };
     bool _quitRequested { false };
     KeyInput _keys;
+    PlainTextInputHost _plainTextInput;
+    TextInputHost* _textInput { nullptr };
+    Ref<Component> _keyboardFocus;
     AssetLibrary* _assets { nullptr };
     AudioPlayer* _audio { nullptr };
     PreferencesStore* _preferences { nullptr };

@@ -20,23 +20,45 @@ PointerButton ButtonOf(Uint8 sdlButton) {
     }
 }
 
+struct KeyName {
+    SDL_Keycode sdl;
+    KeyCode key;
+};
+
+// Android's back, home and menu keys share codes with the desktop's Escape, Home and Menu.
+constexpr KeyName Keys[] = {
+    { SDLK_ESCAPE, KeyCode::Escape },
+    { SDLK_AC_BACK, KeyCode::Escape },
+    { SDLK_HOME, KeyCode::Home },
+    { SDLK_AC_HOME, KeyCode::Home },
+    { SDLK_MENU, KeyCode::Menu },
+    { SDLK_APPLICATION, KeyCode::Menu },
+    { SDLK_RETURN, KeyCode::Return },
+    { SDLK_KP_ENTER, KeyCode::Return },
+    { SDLK_BACKSPACE, KeyCode::Backspace },
+    { SDLK_DELETE, KeyCode::Delete },
+    { SDLK_LEFT, KeyCode::Left },
+    { SDLK_RIGHT, KeyCode::Right },
+    { SDLK_UP, KeyCode::Up },
+    { SDLK_DOWN, KeyCode::Down },
+    { SDLK_PAGEUP, KeyCode::PageUp },
+    { SDLK_PAGEDOWN, KeyCode::PageDown },
+    { SDLK_END, KeyCode::End },
+    { SDLK_SPACE, KeyCode::Space },
+};
+
 bool KeyOf(SDL_Keycode key, KeyCode& code) {
-    switch (key) {
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK:
-        code = KeyCode::Escape;
+    if (key >= SDLK_a && key <= SDLK_z) {
+        code = LetterKey(static_cast<char>(key));
         return true;
-    case SDLK_HOME:
-    case SDLK_AC_HOME:
-        code = KeyCode::Home;
-        return true;
-    case SDLK_MENU:
-    case SDLK_APPLICATION:
-        code = KeyCode::Menu;
-        return true;
-    default:
-        return false;
     }
+    for (const KeyName& name : Keys) {
+        if (name.sdl == key) {
+            code = name.key;
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -86,10 +108,19 @@ void SdlEvents::Handle(const SDL_Event& event) {
         break;
     case SDL_KEYDOWN: {
         KeyCode code {};
-        if (!event.key.repeat && KeyOf(event.key.keysym.sym, code))
-            _scene.Keys().Press(code);
+        if (!KeyOf(event.key.keysym.sym, code))
+            break;
+        KeyModifier modifier =
+            (event.key.keysym.mod & KMOD_CTRL) != 0 ? KeyModifier::Control : KeyModifier::None;
+        _scene.Keys().Press(KeyPress { code, modifier, event.key.repeat != 0 });
         break;
     }
+    case SDL_TEXTINPUT:
+        _scene.Keys().Type(event.text.text);
+        break;
+    case SDL_TEXTEDITING:
+        _scene.Keys().Compose(event.edit.text, event.edit.start);
+        break;
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.which != SDL_TOUCH_MOUSEID)
             _pointer.Press(

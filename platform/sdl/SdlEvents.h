@@ -14,7 +14,9 @@ class Scene;
 // The input stage of a windowed frame: SDL's events become key presses, pointer input and
 // lifecycle steps of the scene.
 // - Escape and Android's back key (SDL's AC_BACK) count as Escape; Home and AC_HOME as
-//   Home; Menu and the application key as Menu.
+//   Home; Menu and the application key as Menu. The editing keys and letters (for Ctrl+V)
+//   come as presses too, held keys repeating; text typed and the input method's
+//   composition come as the keyboard's text events.
 // - The mouse and the first finger feed the one pointer; SDL's mouse events synthesised
 //   from touches are ignored so a tap is not seen twice.
 // - Going to the background (or minimising the window) pauses, coming back resumes, each

@@ -14,21 +14,23 @@ constexpr char32_t ShortI { U'й' };
 constexpr char32_t CombiningBreve { 0x0306 };
 // Case folding, compatibility forms (full-width digits, ligatures) and lumping (the en dash
 // of "3:191–192" is the hyphen a reader types) in one decomposition, marks stripped.
-constexpr auto FoldOptions = static_cast<utf8proc_option_t>(UTF8PROC_CASEFOLD | UTF8PROC_COMPAT | UTF8PROC_DECOMPOSE
-                                                            | UTF8PROC_STRIPMARK | UTF8PROC_LUMP);
+constexpr auto FoldOptions = static_cast<utf8proc_option_t>(
+    UTF8PROC_CASEFOLD | UTF8PROC_COMPAT | UTF8PROC_DECOMPOSE | UTF8PROC_STRIPMARK | UTF8PROC_LUMP);
 
 utf8proc_category_t Category(char32_t c) { return utf8proc_category(static_cast<utf8proc_int32_t>(c)); }
 
 bool IsMark(char32_t c) {
     auto category = Category(c);
-    return category == UTF8PROC_CATEGORY_MN || category == UTF8PROC_CATEGORY_MC || category == UTF8PROC_CATEGORY_ME;
+    return category == UTF8PROC_CATEGORY_MN || category == UTF8PROC_CATEGORY_MC ||
+           category == UTF8PROC_CATEGORY_ME;
 }
 
 bool IsSpace(char32_t c) {
     if (c == U'\t' || c == U'\n' || c == U'\r' || c == U'\v' || c == U'\f')
         return true;
     auto category = Category(c);
-    return category == UTF8PROC_CATEGORY_ZS || category == UTF8PROC_CATEGORY_ZL || category == UTF8PROC_CATEGORY_ZP;
+    return category == UTF8PROC_CATEGORY_ZS || category == UTF8PROC_CATEGORY_ZL ||
+           category == UTF8PROC_CATEGORY_ZP;
 }
 
 bool IsDropped(char32_t c) {
@@ -39,7 +41,8 @@ bool IsDropped(char32_t c) {
 bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 bool IsCyrillicLetter(char32_t c) {
-    return c >= 0x0400 && c <= 0x052F && Category(c) >= UTF8PROC_CATEGORY_LU && Category(c) <= UTF8PROC_CATEGORY_LO;
+    return c >= 0x0400 && c <= 0x052F && Category(c) >= UTF8PROC_CATEGORY_LU &&
+           Category(c) <= UTF8PROC_CATEGORY_LO;
 }
 
 bool MayBePalochka(char32_t c) { return c == U'1' || c == U'i' || c == U'l'; }
@@ -107,9 +110,9 @@ private:
     void Decompose(char32_t c, std::size_t begin, std::size_t end) {
         std::array<utf8proc_int32_t, 32> parts {};
         int boundClass = 0;
-        utf8proc_ssize_t count = utf8proc_decompose_char(static_cast<utf8proc_int32_t>(c), parts.data(),
-                                                         static_cast<utf8proc_ssize_t>(parts.size()), FoldOptions,
-                                                         &boundClass);
+        utf8proc_ssize_t count =
+            utf8proc_decompose_char(static_cast<utf8proc_int32_t>(c), parts.data(),
+                                    static_cast<utf8proc_ssize_t>(parts.size()), FoldOptions, &boundClass);
         if (count < 0 || static_cast<std::size_t>(count) > parts.size()) {
             Emit(ReplacementCharacter, begin, end);
             return;

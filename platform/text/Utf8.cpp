@@ -9,7 +9,8 @@ namespace engine::text {
 char32_t DecodeAt(std::string_view text, std::size_t offset, std::size_t& length) {
     utf8proc_int32_t codePoint = 0;
     const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data() + offset);
-    utf8proc_ssize_t read = utf8proc_iterate(bytes, static_cast<utf8proc_ssize_t>(text.size() - offset), &codePoint);
+    utf8proc_ssize_t read =
+        utf8proc_iterate(bytes, static_cast<utf8proc_ssize_t>(text.size() - offset), &codePoint);
     if (read <= 0) {
         length = 1;
         return ReplacementCharacter;

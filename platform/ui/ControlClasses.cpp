@@ -6,6 +6,7 @@
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/SnappingCarousel.h"
+#include "platform/ui/TextField.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ void RegisterControlClasses() {
     registry.Add<Scrollbar>("Scrollbar");
     registry.Add<ScrollView>("ScrollView");
     registry.Add<SnappingCarousel>("SnappingCarousel");
+    registry.Add<TextField>("TextField");
 }
 
 } // namespace engine

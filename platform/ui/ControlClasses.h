@@ -3,8 +3,8 @@
 namespace engine {
 
 // Registers the controls with the class registry so scene descriptions can name them:
-// Button, Slider, ScrollView, SnappingCarousel. Call once at start-up, before the classes
-// that derive from them register.
+// Button, Slider, Scrollbar, ScrollView, SnappingCarousel, TextField. Call once at start-up, before the
+// classes that derive from them register.
 void RegisterControlClasses();
 
 } // namespace engine

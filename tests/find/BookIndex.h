@@ -8,7 +8,8 @@
 inline const SearchIndex& BookIndex() {
     static const SearchIndex index = [] {
         auto texts = TextCatalogue::Load(DUAS_SOURCE_DIR "/content/texts");
-        auto references = PageReferences::Load(std::string(DUAS_SOURCE_DIR "/content/") + PageReferences::ContentPath);
+        auto references =
+            PageReferences::Load(std::string(DUAS_SOURCE_DIR "/content/") + PageReferences::ContentPath);
         return SearchIndex::Build(texts, references);
     }();
     return index;

@@ -17,7 +17,8 @@ TEST(Fragment, AShortTextIsShownWholeWithTheMatchLit) {
 }
 
 TEST(Fragment, ALongTextIsCutAtWordsWithEllipses) {
-    std::string text = "one two three four five six seven eight nine ten MATCH eleven twelve thirteen fourteen";
+    std::string text =
+        "one two three four five six seven eight nine ten MATCH eleven twelve thirteen fourteen";
     auto at = text.find("MATCH");
     auto f = Fragment::Around(text, at, at + 5, 12);
     EXPECT_EQ(f.text, "…nine ten MATCH eleven…");
@@ -39,7 +40,8 @@ TEST(Fragment, NeverCutsALetterFromItsMarks) {
         std::size_t from = text.find(inner, at - std::min(at, inner.size()));
         ASSERT_NE(from, std::string::npos) << f.text;
         for (std::size_t cut : { from, from + inner.size() })
-            EXPECT_TRUE(text.compare(cut, 2, "б") == 0 || text.compare(cut, 2, "а") == 0) << around << ": " << f.text;
+            EXPECT_TRUE(text.compare(cut, 2, "б") == 0 || text.compare(cut, 2, "а") == 0)
+                << around << ": " << f.text;
         EXPECT_EQ(LitPart(f), word);
     }
 }

@@ -19,8 +19,9 @@ TEST(PageReferences, TheShippedFileHasEveryPageInItsSection) {
 }
 
 TEST(PageReferences, AgreeWithTheBooksPageCounts) {
-    auto counts = nlohmann::json::parse(std::ifstream(DUAS_SOURCE_DIR "/content/book/PageCounts.json"))["counts"]
-                      .get<std::vector<int>>();
+    auto counts =
+        nlohmann::json::parse(std::ifstream(DUAS_SOURCE_DIR "/content/book/PageCounts.json"))["counts"]
+            .get<std::vector<int>>();
     auto references = BookReferences();
     int first = 0;
     for (std::size_t section = 0; section < counts.size(); ++section) {
@@ -52,14 +53,14 @@ TEST_P(BrokenReferences, AreAClearErrorNamingTheEntryAndField) {
 const BrokenFile BrokenFiles[] = {
     { "not JSON", "{", "expected an object" },
     { "no list", R"({"pages": []})", "\"references\" array" },
-    { "missing field",
-      R"({"references": [{"id": 0, "section": 0, "sura": 2, "ayahs": [1, 1]}]})", "reference 0" },
+    { "missing field", R"({"references": [{"id": 0, "section": 0, "sura": 2, "ayahs": [1, 1]}]})",
+      "reference 0" },
     { "negative sura",
       R"({"references": [{"id": 0, "section": 0, "sura": -2, "ayahs": [1, 1], "name": "x"}]})", "\"sura\"" },
     { "ayahs backwards",
       R"({"references": [{"id": 0, "section": 0, "sura": 2, "ayahs": [5, 1], "name": "x"}]})", "\"ayahs\"" },
-    { "empty name",
-      R"({"references": [{"id": 0, "section": 0, "sura": 2, "ayahs": [1, 1], "name": ""}]})", "\"name\"" },
+    { "empty name", R"({"references": [{"id": 0, "section": 0, "sura": 2, "ayahs": [1, 1], "name": ""}]})",
+      "\"name\"" },
     { "id out of place",
       R"({"references": [{"id": 3, "section": 0, "sura": 2, "ayahs": [1, 1], "name": "x"}]})", "\"id\"" },
 };

@@ -20,7 +20,9 @@ bool HasPage(const std::vector<SearchIndex::Result>& results, int page) {
     return std::any_of(results.begin(), results.end(), [page](const auto& r) { return r.page == page; });
 }
 
-std::string Lit(const SearchIndex::Hit& hit) { return hit.entry->text.substr(hit.begin, hit.end - hit.begin); }
+std::string Lit(const SearchIndex::Hit& hit) {
+    return hit.entry->text.substr(hit.begin, hit.end - hit.begin);
+}
 
 struct FindCase {
     const char* what;
@@ -109,7 +111,8 @@ TEST(BookSearch, ALoneDigitIsANumberNotAPalochka) {
     EXPECT_TRUE(HasPage(results, 11)) << "2:128";
     for (const auto& result : results) {
         for (const auto& hit : result.hits) {
-            bool ingushTranslation = hit.entry->field == SearchIndex::Field::Translation && hit.entry->language == Ingush;
+            bool ingushTranslation =
+                hit.entry->field == SearchIndex::Field::Translation && hit.entry->language == Ingush;
             EXPECT_FALSE(ingushTranslation) << result.page << ": " << Lit(hit);
         }
     }
@@ -131,7 +134,8 @@ const BadQuery BadQueries[] = {
     { "nothing", "" },
     { "spaces only", "   \n\t" },
     { "10 000 characters", std::string(10000, 'z') },
-    { "10 000 Cyrillic letters", [] {
+    { "10 000 Cyrillic letters",
+      [] {
           std::string s;
           for (int i = 0; i < 10000; ++i)
               s += "а";

@@ -33,6 +33,14 @@ struct Rig {
             std::string keys;
             if (scene.Keys().WentDown(KeyCode::Escape))
                 keys += " escape";
+            for (const KeyboardEvent& e : scene.Keys().Events()) {
+                if (e.kind == KeyboardEvent::Kind::Text)
+                    keys += " text '" + e.text + "'";
+                else if (e.press.modifier == KeyModifier::Control)
+                    keys += " ctrl+" + std::string(1, static_cast<char>(e.press.key));
+                else if (e.press.key == KeyCode::Backspace)
+                    keys += " backspace";
+            }
             events.push_back("frame" + keys);
             scene.Keys().EndFrame();
         };
@@ -63,6 +71,13 @@ TEST(ScriptDriver, TapsAndDragsArriveInCanvasUnitsFrameByFrame) {
     EXPECT_THAT(rig.events,
                 ElementsAre("down 100,1900", "frame", "up 100,1900", "frame", "down 500,920", "frame",
                             "move 400,920", "frame", "move 300,920", "frame", "up 300,920", "frame"));
+}
+
+TEST(ScriptDriver, TextAndKeysReachTheKeyboardOneFrameEach) {
+    Rig rig;
+    rig.Run("text хьаг1 д1а\nkey backspace\nkey ctrl+v\nkey back\n");
+    EXPECT_THAT(rig.events,
+                ElementsAre("frame text 'хьаг1 д1а'", "frame backspace", "frame ctrl+v", "frame escape"));
 }
 
 TEST(ScriptDriver, TapOnANodeHitsItsCentreAndAMissingNodeNamesTheLine) {

@@ -42,7 +42,7 @@ TEST(Script, EveryCommandParsesWithItsArguments) {
     EXPECT_EQ(commands[4].count, 5);
     EXPECT_EQ(commands[5].count, 10) << "a drag takes ten frames unless told";
     EXPECT_FLOAT_EQ(commands[6].delta, -3);
-    EXPECT_EQ(commands[9].key, ScriptCommand::Key::Menu);
+    EXPECT_EQ(commands[9].key, KeyPress { KeyCode::Menu });
     EXPECT_EQ(commands[12].text, "shot.png");
     EXPECT_EQ(commands[14].kind, Kind::Draw);
     EXPECT_EQ(commands[14].line, 17);
@@ -61,7 +61,13 @@ TEST(Script, ErrorsNameTheLine) {
         { "\n\ntap 100\n", "play.txt:3: missing Y" },
         { "tap x y\n", "play.txt:1: tap takes a node path" },
         { "drag 1 2 3\n", "play.txt:1: missing X2 Y2" },
-        { "key escape\n", "play.txt:1: unknown key 'escape'" },
+        { "key f13\n", "play.txt:1: unknown key 'f13' (back, home, menu, escape, enter" },
+        { "key ctrl+\n", "play.txt:1: unknown key 'ctrl+'" },
+        { "key ctrl+ab\n", "play.txt:1: unknown key 'ctrl+ab'" },
+        { "key enter now\n", "play.txt:1: unexpected words" },
+        { "text\n", "play.txt:1: missing the text to type" },
+        { "text a\\q\n", "play.txt:1: unknown escape" },
+        { "text \\x4\n", "play.txt:1: unknown escape" },
         { "quit now\n", "play.txt:1: unexpected words" },
         { "dump\n", "play.txt:1: missing file name or -" },
         { "draw 2\n", "play.txt:1: unexpected words" },
@@ -73,4 +79,58 @@ TEST(Script, ErrorsNameTheLine) {
     };
     for (const Case& c : cases)
         EXPECT_THAT(ErrorOf(c.script), HasSubstr(c.expected)) << c.script;
+}
+
+TEST(Script, KeyNamesStandForTheirPresses) {
+    struct Case {
+        const char* name;
+        KeyPress press;
+    };
+    const Case cases[] = {
+        { "back", { KeyCode::Escape } },
+        { "escape", { KeyCode::Escape } },
+        { "home", { KeyCode::Home } },
+        { "menu", { KeyCode::Menu } },
+        { "enter", { KeyCode::Return } },
+        { "backspace", { KeyCode::Backspace } },
+        { "delete", { KeyCode::Delete } },
+        { "left", { KeyCode::Left } },
+        { "right", { KeyCode::Right } },
+        { "up", { KeyCode::Up } },
+        { "down", { KeyCode::Down } },
+        { "pageup", { KeyCode::PageUp } },
+        { "pagedown", { KeyCode::PageDown } },
+        { "end", { KeyCode::End } },
+        { "space", { KeyCode::Space } },
+        { "ctrl+v", { LetterKey('v'), KeyModifier::Control } },
+        { "ctrl+a", { KeyCode::A, KeyModifier::Control } },
+        { "ctrl+z", { KeyCode::Z, KeyModifier::Control } },
+        { "ctrl+enter", { KeyCode::Return, KeyModifier::Control } },
+    };
+    for (const Case& c : cases) {
+        auto commands = Parse(std::string("key ") + c.name + "\n");
+        ASSERT_EQ(commands.size(), 1U) << c.name;
+        EXPECT_EQ(commands[0].kind, Kind::Key) << c.name;
+        EXPECT_EQ(commands[0].key, c.press) << c.name;
+    }
+}
+
+TEST(Script, TextTypesTheRestOfTheLineWithItsEscapes) {
+    struct Case {
+        const char* line;
+        std::string typed;
+    };
+    const Case cases[] = {
+        { "text хьаг1", "хьаг1" },
+        { "text  two  spaces ", " two  spaces " },
+        { "text # not a comment", "# not a comment" },
+        { "text a\\\\b\\n\\t", "a\\b\n\t" },
+        { "text \\xff\\xFE\\x01", "\xff\xfe\x01" },
+    };
+    for (const Case& c : cases) {
+        auto commands = Parse(std::string(c.line) + "\n");
+        ASSERT_EQ(commands.size(), 1U) << c.line;
+        EXPECT_EQ(commands[0].kind, Kind::Text) << c.line;
+        EXPECT_EQ(commands[0].text, c.typed) << c.line;
+    }
 }

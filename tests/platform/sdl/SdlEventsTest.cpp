@@ -21,11 +21,23 @@ struct Rig {
                        },
                        [this](bool paused) { pauses.push_back(paused); } };
 
-    void Key(SDL_Keycode key, bool repeat = false) {
+    void Key(SDL_Keycode key, bool repeat = false, Uint16 mod = KMOD_NONE) {
         SDL_Event e {};
         e.type = SDL_KEYDOWN;
         e.key.keysym.sym = key;
+        e.key.keysym.mod = mod;
         e.key.repeat = repeat ? 1 : 0;
+        events.Handle(e);
+    }
+    void Text(Uint32 type, const char* text, int start = 0) {
+        SDL_Event e {};
+        e.type = type;
+        if (type == SDL_TEXTINPUT) {
+            SDL_strlcpy(e.text.text, text, sizeof(e.text.text));
+        } else {
+            SDL_strlcpy(e.edit.text, text, sizeof(e.edit.text));
+            e.edit.start = start;
+        }
         events.Handle(e);
     }
     void Window(Uint8 what) {
@@ -65,6 +77,31 @@ TEST(SdlEvents, BackHomeAndMenuKeysMapOntoTheThreeKeyCodes) {
     rig.Key(SDLK_ESCAPE, true);
     rig.Key(SDLK_a);
     EXPECT_FALSE(rig.scene.Keys().WentDown(KeyCode::Escape)) << "auto-repeat is not a new press";
+}
+
+TEST(SdlEvents, EditingKeysTextAndCompositionComeInTheirOrder) {
+    Rig rig;
+    rig.Key(SDLK_BACKSPACE);
+    rig.Key(SDLK_BACKSPACE, true);
+    rig.Text(SDL_TEXTEDITING, "н", 2);
+    rig.Text(SDL_TEXTINPUT, "ну");
+    rig.Key(SDLK_v, false, KMOD_LCTRL);
+    rig.Key(SDLK_KP_ENTER);
+    rig.Key(SDLK_F1);
+    const auto& events = rig.scene.Keys().Events();
+    ASSERT_EQ(events.size(), 6U);
+    using Kind = KeyboardEvent::Kind;
+    EXPECT_EQ(events[0].press, (KeyPress { KeyCode::Backspace }));
+    EXPECT_EQ(events[1].press, (KeyPress { KeyCode::Backspace, KeyModifier::None, true }));
+    EXPECT_EQ(events[2].kind, Kind::Composition);
+    EXPECT_EQ(events[2].text, "н");
+    EXPECT_EQ(events[2].cursor, 2);
+    EXPECT_EQ(events[3].kind, Kind::Text);
+    EXPECT_EQ(events[3].text, "ну");
+    EXPECT_EQ(events[4].press, (KeyPress { LetterKey('v'), KeyModifier::Control }));
+    EXPECT_EQ(events[5].press, (KeyPress { KeyCode::Return }));
+    rig.scene.EndFrame();
+    EXPECT_TRUE(rig.scene.Keys().Events().empty());
 }
 
 TEST(SdlEvents, BackgroundAndMinimisePauseOnceAndComingBackResumes) {

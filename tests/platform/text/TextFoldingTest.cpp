@@ -109,7 +109,8 @@ TEST_P(BadQuery, FoldsWithoutFailingAndMatchesNothingInTheBook) {
     const BadInput& c = GetParam();
     std::u32string folded = FoldedQuery(c.query);
     EXPECT_EQ(folded.empty(), c.foldsToNothing) << c.what;
-    EXPECT_FALSE(Finds("«Господь наш, прости нас и наших братьев» (сура «Аль-Хашр», аят 10)", c.query)) << c.what;
+    EXPECT_FALSE(Finds("«Господь наш, прости нас и наших братьев» (сура «Аль-Хашр», аят 10)", c.query))
+        << c.what;
 }
 
 const BadInput BadInputs[] = {
@@ -126,7 +127,9 @@ const BadInput BadInputs[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, BadQuery, testing::ValuesIn(BadInputs));
 
 TEST(TextFolding, InvalidBytesMatchOnlyThemselves) {
-    EXPECT_TRUE(Finds("a\xff" "b", "\xfe"));
+    EXPECT_TRUE(Finds("a\xff"
+                      "b",
+                      "\xfe"));
     EXPECT_FALSE(Finds("ab", "\xfe"));
     EXPECT_EQ(engine::text::ToUtf8(FoldedQuery("\xff")), "\xef\xbf\xbd");
 }

@@ -6,5 +6,6 @@ duas_test(engine_controls_tests
     ScrollViewTest.cpp
     CarouselTest.cpp
     ScrollbarTest.cpp
+    TextFieldTest.cpp
   DEPS
     engine_ui)
