@@ -1,6 +1,8 @@
 #include "app/DumpStates.h"
 
 #include "book/MainController.h"
+#include "find/ContentsScreen.h"
+#include "find/SearchScreen.h"
 #include "platform/headless/SceneDump.h"
 #include "platform/media/AudioPlayer.h"
 #include "platform/scene/AssetLibrary.h"
@@ -29,6 +31,15 @@ void RegisterDumpStates() {
         state["focused"] = field.Focused();
         state["caret"] = field.Editor().Caret();
         state["composition"] = field.Editor().Composition();
+    });
+    engine::SceneDump::AddLiveState<ContentsScreen>(
+        [](const ContentsScreen& contents, Json& state) { state["entryCount"] = contents.EntryCount(); });
+    engine::SceneDump::AddLiveState<SearchScreen>([](const SearchScreen& search, Json& state) {
+        state["query"] = search.Query();
+        Json results = Json::array();
+        for (const auto& result : search.Results())
+            results.push_back({ { "section", result.section }, { "page", result.page } });
+        state["results"] = results;
     });
     engine::SceneDump::AddLiveState<engine::Image>([](const engine::Image& image, Json& state) {
         // Picture, colour and fill amount are scene fields, dumped with their live values.

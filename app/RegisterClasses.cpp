@@ -9,6 +9,8 @@
 #include "demo/EnlargeCentredElement.h"
 #include "demo/JumpToRandomElement.h"
 #include "demo/ShrinkLeftElement.h"
+#include "find/ContentsScreen.h"
+#include "find/SearchScreen.h"
 #include "platform/layout/VerticalStack.h"
 #include "platform/media/AudioClip.h"
 #include "platform/scene/AssetLibrary.h"
@@ -44,6 +46,8 @@ void RegisterClasses() {
     registry.Add<Section>("Section");
     registry.Add<MainController>("MainController");
     registry.Add<MyScrollRect>("MyScrollRect");
+    registry.Add<ContentsScreen>("ContentsScreen");
+    registry.Add<SearchScreen>("SearchScreen");
     registry.Add<ArrangeOnStart>("ArrangeOnStart");
     registry.Add<EnlargeCentredElement>("EnlargeCentredElement");
     registry.Add<ShrinkLeftElement>("ShrinkLeftElement");

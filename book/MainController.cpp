@@ -96,6 +96,7 @@ int MainController::PreviousChapter() const {
 }
 
 void MainController::OpenChapter(engine::Node* chapter) {
+    CloseScreens();
     for (const auto& each : _chapters)
         each->SetActive(false);
     if (!chapter)
@@ -109,6 +110,7 @@ void MainController::OpenChapter(engine::Node* chapter) {
 
 void MainController::OpenChapter(int chapterID, bool closeOtherChapters) {
     if (closeOtherChapters) {
+        CloseScreens();
         for (const auto& each : _chapters)
             each->SetActive(false);
         _chapterIsOpenNowID = chapterID;
@@ -125,6 +127,17 @@ void MainController::OpenSection(int sectionID) {
 
 void MainController::OpenPreviousChapter() { OpenChapter(PreviousChapter(), true); }
 
+void MainController::OpenScreen(int screen) {
+    OpenChapter(_screens.at(static_cast<std::size_t>(screen)).Get());
+}
+
+void MainController::CloseScreens() {
+    for (const auto& each : _screens) {
+        if (engine::Node* node = each.Get())
+            node->SetActive(false);
+    }
+}
+
 void MainController::ToMenuFromSectionPage(engine::Scene& scene) {
     TheOne(scene).OpenChapter(1, true);
     ThePlayer(scene).CloseTurntable();
@@ -140,6 +153,7 @@ void MainController::ToMenuFromQuestionsPage(engine::Scene& scene) { TheOne(scen
 
 void MainController::Describe(engine::ClassTable<MainController>& table) {
     table.Field("chapters", &MainController::_chapters)
+        .Field("screens", &MainController::_screens)
         .Field("sectionPrefab", &MainController::_sectionPrefab)
         .Field("questionsPagePrefab", &MainController::_questionsPagePrefab)
         .Field("sectionsParent", &MainController::_sectionsParent)
@@ -156,5 +170,7 @@ void MainController::Describe(engine::ClassTable<MainController>& table) {
         .Operation("OpenChapter",
                    static_cast<void (MainController::*)(engine::Node*)>(&MainController::OpenChapter))
         .Operation("OpenSection", &MainController::OpenSection)
-        .Operation("OpenPreviousChapter", &MainController::OpenPreviousChapter);
+        .Operation("OpenPreviousChapter", &MainController::OpenPreviousChapter)
+        .Operation("OpenContents", &MainController::OpenContents)
+        .Operation("OpenSearch", &MainController::OpenSearch);
 }

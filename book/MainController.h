@@ -79,6 +79,10 @@ public:
     void OpenSection(int sectionID);
     // Opens alone the chapter the back key would open, but never quits.
     void OpenPreviousChapter();
+    // The screens of find/ (the contents, the search), opened alone like a chapter; the back
+    // key and the chapters close them again.
+    void OpenContents() { OpenScreen(0); }
+    void OpenSearch() { OpenScreen(1); }
     // The save toggle, keyed by page text ID (book/MainControllerSaves.cpp).
     void SaveText(int sectionID, int pageID, int textID, Languages language, Page* originalPage);
 
@@ -112,12 +116,16 @@ protected:
 private:
     // The chapter the back key leads to from the chapter recorded as open.
     int PreviousChapter() const;
+    void OpenScreen(int screen);
+    void CloseScreens();
     // The saved lists to the record, and the record to the scene's storage of saved pages.
     void SaveData();
     // Rebuilds the saved copies that the storage read, or shows the info page.
     void RestoreSaves();
 
     std::vector<engine::Ref<engine::Node>> _chapters;
+    // Screens beyond the four chapters: 0 the contents, 1 the search.
+    std::vector<engine::Ref<engine::Node>> _screens;
     engine::TemplateRef _sectionPrefab;
     engine::TemplateRef _questionsPagePrefab;
     engine::Ref<engine::Node> _sectionsParent;

@@ -39,6 +39,16 @@ void SnappingCarousel::StartAutoArranging(Node& elementsParent) {
 
 void SnappingCarousel::ScrollToIndex(int index) { _counter = index; }
 
+void SnappingCarousel::JumpToIndex(int index) {
+    _counter = index;
+    SetVelocity({ 0, 0 });
+    if (ElementCount() == 0 || PageWidth() <= 0)
+        return;
+    float distance = DistanceTo(SelectedIndex());
+    if (std::abs(distance) > Noise)
+        MoveContent({ distance, 0 });
+}
+
 int SnappingCarousel::SelectedIndex() const {
     int count = ElementCount();
     if (count == 0)

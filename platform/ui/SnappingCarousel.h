@@ -21,6 +21,9 @@ public:
     void StartAutoArranging(Node& elementsParent);
     // Moves, animated, to the page the counter `index` names.
     void ScrollToIndex(int index);
+    // Shows the page the counter `index` names at once, with no animation: a page opened from
+    // elsewhere (a list of contents, a search result) is simply there.
+    void JumpToIndex(int index);
     // The counter wrapped into 0 .. count − 1 (remainder taken non-negative, then truncated)
     // while there are pages; the counter itself when there are none.
     int SelectedIndex() const;

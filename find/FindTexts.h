@@ -1,0 +1,22 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+
+// The words the contents and the search screens add, in the three languages: a table of our
+// own (content/find/Texts.json) beside the catalogue, whose tables stay as they are.
+class FindTexts {
+public:
+    static constexpr const char* ContentPath { "find/Texts.json" };
+    enum class Key { Contents, Search, Placeholder, NothingFound, PalochkaHint };
+
+    // Throws ReferencesError naming the file, the row and the key that is missing.
+    static FindTexts FromJson(const std::string& text, const std::string& origin);
+
+    // `language` 0 Ingush, 1 Chechen, 2 Russian; throws std::out_of_range for another.
+    const std::string& Get(Key key, int language) const;
+
+private:
+    std::array<std::map<Key, std::string>, 3> _rows;
+};
