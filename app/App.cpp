@@ -56,8 +56,8 @@ int App::Run(const std::function<void(const Session&)>& drive) {
     RegisterClasses();
     RegisterDumpStates();
     // A broken catalogue stops the app here, before anything is shown.
-    Translator::UseCatalogueFolder(_content / "texts");
-    Translator::Texts();
+    Translator::UseCatalogueFolder(_scene, _content / "texts");
+    Translator::Texts(_scene);
     StartPlatform();
     BuildScene();
     if (drive) {
@@ -176,7 +176,7 @@ engine::Json App::Dump() {
     dump["frame"] = _loop->FrameCount();
     dump["drawnFrames"] = _screen->DrawCount();
     dump["time"] = _clock->Now();
-    dump["language"] = static_cast<int>(Translator::Language());
+    dump["language"] = static_cast<int>(Translator::Language(_scene));
     dump["audio"] = DumpAudio(*_audio, _assets);
     dump["textInput"] = _scene.TextInput().Active();
     return dump;

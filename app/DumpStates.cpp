@@ -57,8 +57,8 @@ void RegisterDumpStates() {
         if (scene.Audio() && scene.Assets())
             state["audioSource"] = DumpAudio(*scene.Audio(), *scene.Assets());
     });
-    engine::SceneDump::AddLiveState<MainController>([](const MainController&, Json& state) {
-        state["numberOfGeneratedPages"] = MainController::NumberOfGeneratedPages();
+    engine::SceneDump::AddLiveState<MainController>([](const MainController& controller, Json& state) {
+        state["numberOfGeneratedPages"] = MainController::NumberOfGeneratedPages(controller.GetScene());
     });
     engine::SceneDump::AddLiveState<engine::SnappingCarousel>(
         [](const engine::SnappingCarousel& carousel, Json& state) {

@@ -11,9 +11,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-int MainController::_numberOfGeneratedPages = 0;
-
 namespace {
+struct GeneratedPages {
+    int count { 0 };
+};
+
 AudioConrol& ThePlayer(engine::Scene& scene) {
     AudioConrol* player = scene.FindOne<AudioConrol>();
     if (!player)
@@ -28,6 +30,12 @@ template <class T> T& ComponentOf(engine::Node& node, const char* className) {
     return *found;
 }
 } // namespace
+
+int MainController::NumberOfGeneratedPages(engine::Scene& scene) {
+    return scene.Context<GeneratedPages>().count;
+}
+
+void MainController::CountGeneratedPage(engine::Scene& scene) { ++scene.Context<GeneratedPages>().count; }
 
 MainController::MainController() : _pageAmountInSections(SectionCount, 0) {}
 

@@ -64,9 +64,11 @@ public:
     };
 
     // Pages built so far by all sections, standard pages and saved copies alike; the next
-    // standard page's text ID. Never reset while the app runs.
-    static int _numberOfGeneratedPages;
-    static int NumberOfGeneratedPages() { return _numberOfGeneratedPages; }
+    // standard page's text ID. 0 when the app starts and never reset while it runs. The count
+    // is the app's scene's, so a second app in the same process (Android keeps the process
+    // between launches) numbers its book from 0 again.
+    static int NumberOfGeneratedPages(engine::Scene& scene);
+    static void CountGeneratedPage(engine::Scene& scene);
 
     MainController();
 

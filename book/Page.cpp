@@ -39,7 +39,7 @@ void Page::SetSavedLanguage(Languages language) {
 }
 
 Page::Languages Page::EffectiveLanguage() const {
-    return _savedLanguage == Languages::Null ? Translator::Language() : _savedLanguage;
+    return _savedLanguage == Languages::Null ? Translator::Language(GetScene()) : _savedLanguage;
 }
 
 void Page::ShowSaveSprite(int index) {
@@ -122,7 +122,7 @@ void Page::SaveText() {
     // The current language, not the page's saved one: a copy is made in the language of
     // the moment of saving.
     MainController::TheOne(GetScene())
-        .SaveText(_parentSectionID, _id, _textsID, Translator::Language(), this);
+        .SaveText(_parentSectionID, _id, _textsID, Translator::Language(GetScene()), this);
     // Read after the toggle, which may have changed it. A copy that removed itself has no
     // button left to show anything on.
     if (_saveTextButton)

@@ -25,12 +25,12 @@ void Section::CreateStandartPages() {
         if (!page)
             throw std::logic_error("the page template " + _pagePrefab.Get()->Name() +
                                    " has no Page on its top node");
-        page->SetTextsID(MainController::_numberOfGeneratedPages);
+        page->SetTextsID(MainController::NumberOfGeneratedPages(GetScene()));
         page->PageBox().SetText(fmt::format("{0}/{1}", i + 1, _pagesAmount));
         page->SetOriginality(Page::PageType::original);
         page->SetID(i);
         page->SetParentSectionID(_id);
-        ++MainController::_numberOfGeneratedPages;
+        MainController::CountGeneratedPage(GetScene());
         _pages.emplace_back(page);
     }
     AttachPageChangeHandler();

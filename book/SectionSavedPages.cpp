@@ -32,9 +32,10 @@ void Section::CreateSavedPage(int sectionID, int pageID, int textID, Languages l
     copy->SetOriginalPage(originalPage);
     copy->SetSavedLanguage(language);
     // The section title in the language of saving, then the page number from 1.
-    const std::string& title = Translator::Texts().At(SectionTitles, static_cast<int>(language), sectionID);
+    const std::string& title =
+        Translator::Texts(scene).At(SectionTitles, static_cast<int>(language), sectionID);
     copy->Header().SetText(fmt::format("{0} (стр.{1})", title, pageID + 1));
-    ++MainController::_numberOfGeneratedPages;
+    MainController::CountGeneratedPage(scene);
     _pages.emplace_back(copy);
     AttachPageChangeHandler();
     Renumber();

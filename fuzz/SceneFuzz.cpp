@@ -25,8 +25,6 @@
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::SetLogSink([](std::string_view) {});
     RegisterClasses();
-    Translator::UseCatalogueFolder(DUAS_SOURCE_DIR "/content/texts");
-    Translator::Texts();
     return 0;
 }
 
@@ -44,11 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::SilentAudioPlayer audio;
     engine::AssetLibrary assets(DUAS_SOURCE_DIR "/content");
     RegisterAssetLoaders(assets);
-    MainController::_numberOfGeneratedPages = 0;
     auto scene = std::make_unique<engine::Scene>();
     scene->SetAssets(&assets);
     scene->SetAudio(&audio);
     scene->SetPreferences(&preferences);
+    Translator::UseCatalogueFolder(*scene, DUAS_SOURCE_DIR "/content/texts");
     try {
         engine::SceneLoader::Load(*scene, description, "fuzz.json");
     } catch (const engine::SceneError&) {

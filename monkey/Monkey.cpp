@@ -236,9 +236,6 @@ private:
 
 void RunAppInProcess(const std::filesystem::path& content, const std::filesystem::path& prefs, bool android,
                      const std::function<void(const App::Session&)>& drive) {
-    MainController::_numberOfGeneratedPages = 0;
-    Translator::UseCatalogueFolder(content / "texts");
-    Translator().SwitchLanguage(0);
     AppOptions options;
     options.headless = true;
     options.android = android;

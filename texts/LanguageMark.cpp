@@ -4,7 +4,7 @@
 #include "platform/ui/TextLabel.h"
 
 void LanguageMark::Show() {
-    bool current = Translator::Language() == _language;
+    bool current = Translator::Language(GetScene()) == _language;
     if (engine::Image* background = _background.Get())
         background->SetColor(current ? _currentBackground : _otherBackground);
     if (engine::TextLabel* label = _label.Get())

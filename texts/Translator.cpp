@@ -1,5 +1,6 @@
 #include "texts/Translator.h"
 
+#include "platform/scene/Scene.h"
 #include "platform/ui/TextLabel.h"
 #include "texts/TranslatedText.h"
 
@@ -8,21 +9,27 @@
 #include <stdexcept>
 #include <string>
 
-std::filesystem::path& Translator::CatalogueFolder() {
-    static std::filesystem::path folder { "content/texts" };
-    return folder;
+namespace {
+struct CatalogueFolder {
+    std::filesystem::path folder { "content/texts" };
+};
+} // namespace
+
+void Translator::UseCatalogueFolder(engine::Scene& scene, std::filesystem::path folder) {
+    scene.Context<CatalogueFolder>().folder = std::move(folder);
 }
 
-void Translator::UseCatalogueFolder(std::filesystem::path folder) { CatalogueFolder() = std::move(folder); }
-
-Translator::State& Translator::GetState() {
-    static State state { Languages::Ingush, {}, TextCatalogue::Load(CatalogueFolder()) };
-    return state;
+Translator::State& Translator::GetState(engine::Scene& scene) {
+    return scene.Context<State>([&scene] {
+        return State { Languages::Ingush, {}, TextCatalogue::Load(scene.Context<CatalogueFolder>().folder) };
+    });
 }
 
-Translator::Languages Translator::Language() { return GetState().language; }
+Translator::State& Translator::GetState() const { return GetState(GetScene()); }
 
-const TextCatalogue& Translator::Texts() { return GetState().texts; }
+Translator::Languages Translator::Language(engine::Scene& scene) { return GetState(scene).language; }
+
+const TextCatalogue& Translator::Texts(engine::Scene& scene) { return GetState(scene).texts; }
 
 void Translator::SwitchLanguage(int languageID) {
     // A value that is no row of the catalogue is refused before it is stored, so a broken
@@ -49,7 +56,7 @@ void Translator::Touch(const TranslatedText& text) {
 void Translator::UpdateTexts() {
     State& state = GetState();
     bool onlyTouched = state.settled && state.settledLanguage == state.language &&
-                       state.settledLabels == engine::TextLabel::Changes();
+                       state.settledLabels == engine::TextLabel::Changes(GetScene());
     state.settled = false;
     std::vector<std::size_t> touched;
     touched.swap(state.touched);
@@ -71,7 +78,7 @@ void Translator::UpdateTexts() {
     }
     state.settled = true;
     state.settledLanguage = state.language;
-    state.settledLabels = engine::TextLabel::Changes();
+    state.settledLabels = engine::TextLabel::Changes(GetScene());
 }
 
 void Translator::Describe(engine::ClassTable<Translator>& table) {

@@ -8,12 +8,16 @@
 #include <filesystem>
 #include <vector>
 
+namespace engine {
+class Scene;
+}
+
 class TranslatedText;
 
 // The current interface language, the registry of every text element, and the
-// re-render pass that fills them all from the catalogue. The state is process-wide
-// (static); Translator components only give controls something to bind
-// SwitchLanguage to, and they all act on the same state.
+// re-render pass that fills them all from the catalogue. The state is the app's: one per
+// scene, built at its first use, never stored; Translator components only give controls
+// something to bind SwitchLanguage to, and all of one scene act on the same state.
 class Translator : public engine::Component {
 public:
     enum class Languages { Ingush = 0, Chechen = 1, Russian = 2, Null = 3 };
@@ -22,24 +26,24 @@ public:
     static constexpr float RussianFontSize { 56.0F };
     static constexpr float TranslationFontSize { 42.0F };
 
-    static Languages Language();
+    static Languages Language(engine::Scene& scene);
     // Bound to the language controls (0 Ingush, 1 Chechen, 2 Russian); re-renders every text.
     void SwitchLanguage(int languageID);
     // The text catalogue itself, read-only.
-    static const TextCatalogue& Texts();
+    static const TextCatalogue& Texts(engine::Scene& scene);
 
     // Where the catalogue's tables are read from ("content/texts" under the working folder
-    // unless set). Takes effect only before the first use of the translator's state.
-    static void UseCatalogueFolder(std::filesystem::path folder);
+    // unless set). Takes effect only before the first use of the scene's translator state.
+    static void UseCatalogueFolder(engine::Scene& scene, std::filesystem::path folder);
 
     static void Describe(engine::ClassTable<Translator>& table);
 
 protected:
-    static void AddText(TranslatedText& text);
-    static void UpdateTexts();
+    void AddText(TranslatedText& text);
+    void UpdateTexts();
     // An element's own inputs (ID, saved language) changed: the next pass renders it even
     // when nothing else changed.
-    static void Touch(const TranslatedText& text);
+    void Touch(const TranslatedText& text);
 
 private:
     // Built at first use, in this order: the current language Ingush, the empty
@@ -58,6 +62,6 @@ private:
         Languages settledLanguage { Languages::Null };
         unsigned long long settledLabels { 0 };
     };
-    static State& GetState();
-    static std::filesystem::path& CatalogueFolder();
+    static State& GetState(engine::Scene& scene);
+    State& GetState() const;
 };

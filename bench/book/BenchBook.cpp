@@ -43,8 +43,6 @@ std::filesystem::path BenchBook::Content() { return std::filesystem::path(DUAS_B
 void BenchBook::PrepareProcess() {
     static bool once = [] {
         RegisterClasses();
-        Translator::UseCatalogueFolder(Content() / "texts");
-        Translator::Texts();
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         return true;
     }();
@@ -53,8 +51,6 @@ void BenchBook::PrepareProcess() {
 
 BenchBook::BenchBook(const Options& options) : _options(options), _assets(Content()) {
     PrepareProcess();
-    // Text IDs run on from the pages built before; a new book numbers its pages anew.
-    MainController::_numberOfGeneratedPages = 0;
     engine::SdlVideo::Options video;
     video.width = options.width;
     video.height = options.height;
@@ -76,6 +72,7 @@ BenchBook::BenchBook(const Options& options) : _options(options), _assets(Conten
                        } });
     // The root has the canvas's size before any component is created.
     _screen->Layout(_scene);
+    Translator::UseCatalogueFolder(_scene, Content() / "texts");
     PreferencesSavedPages::InstallIn(_scene);
     engine::SceneLoader::LoadFile(_scene, Content() / "scene.json");
 }

@@ -18,7 +18,7 @@ struct Registry360 {
     TranslatedText* any { nullptr };
 
     Registry360() {
-        Translator::UseCatalogueFolder(std::filesystem::path(DUAS_SOURCE_DIR) / "content" / "texts");
+        Translator::UseCatalogueFolder(scene, std::filesystem::path(DUAS_SOURCE_DIR) / "content" / "texts");
         const char* types[] = { "Transcription", "Foreign", "Russian" };
         auto& registry = engine::ClassRegistry::Instance();
         registry.Add<engine::Graphic>("Graphic");

@@ -10,18 +10,19 @@ namespace engine {
 SdlScreen::SdlScreen(const SdlVideo::Options& options, const std::filesystem::path& contentRoot,
                      Vec2 reference)
     : _video(options), _fonts(contentRoot / "fonts"), _scaler(reference), _drawer(_video.Renderer(), _fonts) {
-    TextLabel::SetFontMeasure(&_fonts);
 }
 
-SdlScreen::~SdlScreen() { TextLabel::SetFontMeasure(nullptr); }
+SdlScreen::~SdlScreen() = default;
 
 void SdlScreen::Layout(Scene& scene) {
+    TextLabel::SetFontMeasure(scene, _measure);
     _scaler.SetWindowSize(_video.DrawableSize());
     _scaler.ApplyTo(scene.Root());
     LayoutPass::Run(scene);
 }
 
 void SdlScreen::Draw(Scene& scene) {
+    TextLabel::SetFontMeasure(scene, _measure);
     ++_drawCount;
     _drawer.Prepare(scene.Root(), _scaler);
     // An opaque fill over the whole screen paints every pixel the background would.

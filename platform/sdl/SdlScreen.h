@@ -6,6 +6,7 @@
 #include "platform/sdl/SdlVideo.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 namespace engine {
@@ -13,8 +14,8 @@ namespace engine {
 class Scene;
 
 // Everything that puts a scene on the screen, for the frame loop's layout and draw stages:
-// the window and renderer, the label fonts (installed for every label's measuring while
-// the screen lives), the canvas scaling and the drawer.
+// the window and renderer, the label fonts (installed for the measuring of the labels of
+// every scene it lays out or draws, while the screen lives), the canvas scaling and the drawer.
 class SdlScreen {
 public:
     // Warm paper, behind everything the scene draws.
@@ -43,6 +44,9 @@ public:
 private:
     SdlVideo _video;
     SdlFonts _fonts;
+    // The fonts as scenes hold them, weakly: this is their one strong handle, owning nothing,
+    // so a scene that outlives the screen measures with the approximation instead.
+    std::shared_ptr<FontMeasure> _measure { std::shared_ptr<FontMeasure>(&_fonts, [](FontMeasure*) {}) };
     CanvasScaler _scaler;
     SdlSceneDrawer _drawer;
     std::optional<std::filesystem::path> _screenshot;

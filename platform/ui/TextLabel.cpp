@@ -1,6 +1,7 @@
 #include "platform/ui/TextLabel.h"
 
 #include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
 
 #include <array>
 #include <cmath>
@@ -13,12 +14,29 @@ constexpr std::array<const char*, 9> AlignmentNames { "UpperLeft",  "UpperCenter
                                                       "MiddleLeft", "MiddleCenter", "MiddleRight",
                                                       "LowerLeft",  "LowerCenter",  "LowerRight" };
 
-ApproximateFontMeasure approximateFonts;
-FontMeasure* installedFonts { nullptr };
-// Changes with every installed measure, so labels laid out with the old fonts lay out again.
-unsigned fontsGeneration { 1 };
-
 } // namespace
+
+// What the labels of one scene share.
+struct LabelContext {
+    unsigned long long changes { 0 };
+    std::weak_ptr<FontMeasure> installed;
+    ApproximateFontMeasure approximate;
+    // Changes with every installed measure, so labels laid out with the old fonts lay out again.
+    unsigned fontsGeneration { 1 };
+};
+
+LabelContext& TextLabel::Context() const {
+    if (!_context)
+        _context = &Owner().GetScene().Context<LabelContext>();
+    return *_context;
+}
+
+void TextLabel::Changed() {
+    ++_revision;
+    ++Context().changes;
+}
+
+unsigned long long TextLabel::Changes(Scene& scene) { return scene.Context<LabelContext>().changes; }
 
 void TextLabel::SetStyle(FontStyle style) {
     bool bold = style == FontStyle::Bold;
@@ -35,23 +53,29 @@ int TextLabel::PixelSize() const {
 
 const TextLayout& TextLabel::Layout() const {
     float width = Owner().Rect().Size().x;
-    if (_laidOut && _layoutRevision == _revision && _layoutWidth == width && _layoutFonts == fontsGeneration)
+    LabelContext& context = Context();
+    if (_laidOut && _layoutRevision == _revision && _layoutWidth == width &&
+        _layoutFonts == context.fontsGeneration)
         return _layout;
-    _layout = TextLayout::Break(_text, width, Fonts(), Style(), PixelSize());
+    std::shared_ptr<FontMeasure> installed = context.installed.lock();
+    FontMeasure& fonts = installed ? *installed : context.approximate;
+    _layout = TextLayout::Break(_text, width, fonts, Style(), PixelSize());
     _laidOut = true;
     _layoutRevision = _revision;
     _layoutWidth = width;
-    _layoutFonts = fontsGeneration;
+    _layoutFonts = context.fontsGeneration;
     ++_layoutCount;
     return _layout;
 }
 
-void TextLabel::SetFontMeasure(FontMeasure* measure) {
-    installedFonts = measure;
-    ++fontsGeneration;
+void TextLabel::SetFontMeasure(Scene& scene, std::weak_ptr<FontMeasure> measure) {
+    LabelContext& context = scene.Context<LabelContext>();
+    // The same fonts again (the screen installs them at every layout) change nothing.
+    if (context.installed.lock() == measure.lock())
+        return;
+    context.installed = std::move(measure);
+    ++context.fontsGeneration;
 }
-
-FontMeasure& TextLabel::Fonts() { return installedFonts ? *installedFonts : approximateFonts; }
 
 void TextLabel::Describe(ClassTable<TextLabel>& table) {
     table.Inherit<Graphic>()

@@ -5,10 +5,14 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/TextLayout.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+class Scene;
+struct LabelContext;
 
 // A text drawn in its node's rectangle, broken into lines at the rectangle's width.
 // Setting the text or the font size it already has returns at once, so a re-render pass
@@ -52,8 +56,8 @@ public:
 
     // Grows with every change of text, font size or style.
     unsigned Revision() const { return _revision; }
-    // Grows with every change of any label's text, font size or style.
-    static unsigned long long Changes() { return changes; }
+    // Grows with every change of any label's text, font size or style in `scene`.
+    static unsigned long long Changes(Scene& scene);
     // The font size in whole pixels, as fonts are opened.
     int PixelSize() const;
 
@@ -64,20 +68,19 @@ public:
     // How many times the lines were laid out (stays put while nothing changes).
     unsigned LayoutCount() const { return _layoutCount; }
 
-    // The fonts every label measures with; the platform installs its own at start-up.
-    // Null goes back to the built-in approximation. The measure must outlive its use.
-    static void SetFontMeasure(FontMeasure* measure);
-    static FontMeasure& Fonts();
+    // The fonts the labels of `scene` measure with, held weakly: the screen that lays the
+    // scene out installs its own, and while none is installed (or once it is gone) labels
+    // measure with the built-in approximation.
+    static void SetFontMeasure(Scene& scene, std::weak_ptr<FontMeasure> measure);
 
     static void Describe(ClassTable<TextLabel>& table);
 
 private:
-    void Changed() {
-        ++_revision;
-        ++changes;
-    }
+    void Changed();
+    // The scene's label state, found once.
+    LabelContext& Context() const;
 
-    static inline unsigned long long changes { 0 };
+    mutable LabelContext* _context { nullptr };
 
     std::string _text;
     float _fontSize { 36 };

@@ -49,7 +49,6 @@ public:
 
     explicit BookScene(std::vector<int> counts) : _counts(std::move(counts)), _folder(MakeFolder()) {
         RegisterClasses();
-        Translator::UseCatalogueFolder(DUAS_SOURCE_DIR "/content/texts");
         std::filesystem::create_directories(_folder / "content/pictures");
         std::filesystem::create_directories(_folder / "content/clips");
         for (const char* picture : { NotSavedSprite, SavedSprite })
@@ -68,9 +67,8 @@ public:
 
     // Builds the scene; the controller's creation step (the whole book) runs inside.
     void Start() {
-        // Every start of the app begins with no pages generated and in Ingush.
-        MainController::_numberOfGeneratedPages = 0;
         scene = std::make_unique<engine::Scene>();
+        Translator::UseCatalogueFolder(*scene, DUAS_SOURCE_DIR "/content/texts");
         assets = std::make_unique<engine::AssetLibrary>(_folder / "content");
         assets->SetLoader<engine::AudioClip>(
             [](const std::filesystem::path& file) { return std::make_shared<engine::AudioClip>(file); });
@@ -150,8 +148,10 @@ public:
             texts.push_back(page.Blocks()[i]->Text()->TextBox()->Text());
         return texts;
     }
+    // The shipped catalogue's cell, read apart from any scene.
     static std::string Cell(Translator::BlockType type, Languages language, int id) {
-        return Translator::Texts().At(static_cast<int>(type), static_cast<int>(language), id);
+        static const TextCatalogue catalogue = TextCatalogue::Load(DUAS_SOURCE_DIR "/content/texts");
+        return catalogue.At(static_cast<int>(type), static_cast<int>(language), id);
     }
 
     std::filesystem::path PreferencesFolder() const { return _folder / "prefs"; }

@@ -52,7 +52,7 @@ TEST_F(SectionTest, PageTextIDsRunThroughTheBookInSectionOrder) {
         }
     }
     EXPECT_EQ(next, 58);
-    EXPECT_EQ(MainController::NumberOfGeneratedPages(), 58);
+    EXPECT_EQ(MainController::NumberOfGeneratedPages(*book->scene), 58);
 }
 
 TEST_F(SectionTest, EmptySectionStillListensOnceAndLeavesItsCarouselAlone) {

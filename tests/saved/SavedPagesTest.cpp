@@ -61,7 +61,7 @@ TEST_F(SavedPagesTest, FirstSaveReplacesTheInfoPageWithANumberedHeadedCopy) {
     EXPECT_EQ(book.Controller().SavedPageIDs(), (std::vector<int> { 2 }));
     EXPECT_EQ(book.Controller().SavedTextIDs(), (std::vector<int> { 5 }));
     EXPECT_EQ(book.Controller().SavedLanguageIDs(), (std::vector<int> { 0 }));
-    EXPECT_EQ(MainController::NumberOfGeneratedPages(), 8);
+    EXPECT_EQ(MainController::NumberOfGeneratedPages(*book.scene), 8);
 
     book.Frame();
     EXPECT_TRUE(BookScene::Child(copy, "Header").ActiveSelf());

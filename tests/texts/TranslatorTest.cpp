@@ -46,8 +46,8 @@ protected:
             _switcher = &Add("Switcher", "Button", 9);
         return *_switcher;
     }
-    static std::string Cell(int table, Languages language, int id) {
-        return Translator::Texts().At(table, static_cast<int>(language), id);
+    std::string Cell(int table, Languages language, int id) {
+        return Translator::Texts(scene).At(table, static_cast<int>(language), id);
     }
 
     engine::Scene scene;
@@ -61,8 +61,14 @@ constexpr int Button = 0, Transcription = 1, Foreign = 2, RussianTable = 3;
 
 } // namespace
 
-// Runs first in its process: nothing has switched the language yet.
-TEST(TranslatorStart, EveryStartBeginsInIngush) { EXPECT_EQ(Translator::Language(), Languages::Ingush); }
+// The language is the app's: a scene of its own begins in Ingush whatever another one chose.
+TEST_F(TranslatorTest, EveryStartBeginsInIngush) {
+    EXPECT_EQ(Translator::Language(scene), Languages::Ingush);
+    Switcher().SwitchLanguage(2);
+    engine::Scene next;
+    EXPECT_EQ(Translator::Language(next), Languages::Ingush);
+    EXPECT_EQ(Translator::Language(scene), Languages::Russian);
+}
 
 TEST_F(TranslatorTest, ElementShowsItsCellOnceCreatedAndEnabled) {
     auto& title = Add("Title", "Button", 3);
@@ -137,7 +143,7 @@ TEST_F(TranslatorTest, PassStopsAtABadElementKeepingTheEarlierOnesUpdated) {
 
     EXPECT_EQ(before.Text(), Cell(Button, Languages::Russian, 1));
     EXPECT_EQ(after.Text(), "old");
-    EXPECT_EQ(Translator::Language(), Languages::Russian);
+    EXPECT_EQ(Translator::Language(scene), Languages::Russian);
     (void)bad;
 }
 
@@ -157,7 +163,7 @@ TEST_F(TranslatorTest, AnyTranslatorComponentSwitchesTheSharedLanguage) {
                               "test.json");
     auto& plain = *scene.Root().Find("Lang")->GetComponent<Translator>();
     plain.SwitchLanguage(2);
-    EXPECT_EQ(Translator::Language(), Languages::Russian);
+    EXPECT_EQ(Translator::Language(scene), Languages::Russian);
     EXPECT_EQ(text.Text(), Cell(Button, Languages::Russian, 5));
 }
 
@@ -166,7 +172,7 @@ TEST_F(TranslatorTest, LanguageOutsideTheRowsIsRefusedAndChangesNothing) {
     text.SwitchLanguage(1);
     EXPECT_THROW(text.SwitchLanguage(3), std::out_of_range);
     EXPECT_THROW(text.SwitchLanguage(-1), std::out_of_range);
-    EXPECT_EQ(Translator::Language(), Languages::Chechen);
+    EXPECT_EQ(Translator::Language(scene), Languages::Chechen);
     EXPECT_EQ(text.Text(), Cell(Button, Languages::Chechen, 5));
 }
 

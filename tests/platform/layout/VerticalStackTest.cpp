@@ -15,7 +15,6 @@ using engine::VerticalStack;
 class VerticalStackTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::TextLabel::SetFontMeasure(nullptr);
         scene.Root().Rect().SetSizeDelta({ 400, 1000 });
         column.Rect().SetAnchorMin({ 0, 0 });
         column.Rect().SetAnchorMax({ 1, 1 });

@@ -16,10 +16,7 @@ protected:
         engine::ClassRegistry::Instance().Add<engine::Graphic>("Graphic");
         engine::ClassRegistry::Instance().Add<TextLabel>("TextLabel");
     }
-    void SetUp() override {
-        TextLabel::SetFontMeasure(nullptr);
-        node.Rect().SetSize({ 100, 50 });
-    }
+    void SetUp() override { node.Rect().SetSize({ 100, 50 }); }
 
     engine::Scene scene;
     engine::Node& node { scene.Root().AddChild("Label") };
@@ -62,11 +59,14 @@ TEST_F(TextLabelTest, LaysOutAgainOnlyWhenItsInputsChange) {
     node.Rect().SetSize({ 70, 50 });
     label.PreferredHeight();
     EXPECT_EQ(label.LayoutCount(), ++count);
-    engine::ApproximateFontMeasure other;
-    TextLabel::SetFontMeasure(&other);
+    auto other = std::make_shared<engine::ApproximateFontMeasure>();
+    TextLabel::SetFontMeasure(scene, other);
     label.PreferredHeight();
     EXPECT_EQ(label.LayoutCount(), ++count);
-    TextLabel::SetFontMeasure(nullptr);
+    // The same fonts again change nothing; fonts that are gone fall back to the approximation.
+    TextLabel::SetFontMeasure(scene, other);
+    label.PreferredHeight();
+    EXPECT_EQ(label.LayoutCount(), count);
 }
 
 TEST_F(TextLabelTest, SceneFieldsIncludeAlignmentByName) {
