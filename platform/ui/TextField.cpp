@@ -152,7 +152,7 @@ void TextField::Handle(const KeyboardEvent& event) {
 
 float TextField::Width(std::string_view text) const {
     const TextLabel& label = *_textLabel;
-    return static_cast<float>(TextLabel::Fonts().TextWidth(label.Style(), label.PixelSize(), text));
+    return static_cast<float>(label.TextWidth(text));
 }
 
 void TextField::ScrollToCaret(const std::string& shown, float width) {

@@ -23,6 +23,13 @@ struct LabelContext {
     ApproximateFontMeasure approximate;
     // Changes with every installed measure, so labels laid out with the old fonts lay out again.
     unsigned fontsGeneration { 1 };
+
+    // The installed fonts while they live, kept alive in `hold` for the caller's use; else
+    // the approximation.
+    FontMeasure& Fonts(std::shared_ptr<FontMeasure>& hold) {
+        hold = installed.lock();
+        return hold ? *hold : approximate;
+    }
 };
 
 LabelContext& TextLabel::Context() const {
@@ -57,15 +64,19 @@ const TextLayout& TextLabel::Layout() const {
     if (_laidOut && _layoutRevision == _revision && _layoutWidth == width &&
         _layoutFonts == context.fontsGeneration)
         return _layout;
-    std::shared_ptr<FontMeasure> installed = context.installed.lock();
-    FontMeasure& fonts = installed ? *installed : context.approximate;
-    _layout = TextLayout::Break(_text, width, fonts, Style(), PixelSize());
+    std::shared_ptr<FontMeasure> hold;
+    _layout = TextLayout::Break(_text, width, context.Fonts(hold), Style(), PixelSize());
     _laidOut = true;
     _layoutRevision = _revision;
     _layoutWidth = width;
     _layoutFonts = context.fontsGeneration;
     ++_layoutCount;
     return _layout;
+}
+
+int TextLabel::TextWidth(std::string_view text) const {
+    std::shared_ptr<FontMeasure> hold;
+    return Context().Fonts(hold).TextWidth(Style(), PixelSize(), text);
 }
 
 void TextLabel::SetFontMeasure(Scene& scene, std::weak_ptr<FontMeasure> measure) {

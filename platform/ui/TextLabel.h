@@ -65,6 +65,8 @@ public:
     float PreferredHeight() const override { return static_cast<float>(Layout().Height()); }
     // The lines as they are drawn, laid out again only when something they depend on changed.
     const TextLayout& Layout() const;
+    // Width of `text` as one line in this label's font, style and size, in pixels.
+    int TextWidth(std::string_view text) const;
     // How many times the lines were laid out (stays put while nothing changes).
     unsigned LayoutCount() const { return _layoutCount; }
 

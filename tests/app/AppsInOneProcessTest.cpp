@@ -50,7 +50,7 @@ private:
 int Launch(const Workspace& w, const std::string& script) {
     std::ofstream(w.folder / "script.txt") << script;
     const std::string content = std::string(DUAS_BUILD_DIR) + "/content";
-    std::vector<std::string> arguments = { "duas",  "--headless",     "--script",  w.File("script.txt"),
+    std::vector<std::string> arguments = { "duas",    "--headless",    "--script",  w.File("script.txt"),
                                            "--prefs", w.File("prefs"), "--content", content };
     std::vector<char*> argv;
     argv.reserve(arguments.size() + 1);
@@ -159,8 +159,10 @@ TEST(AppsInOneProcess, TwoAppsSideBySideEachShowItsOwnBookInItsOwnLanguage) {
         });
     });
     EXPECT_EQ(errors.Lines(), std::vector<std::string> {});
-    EXPECT_EQ(FileText(first.folder / "prefs/Save"),
-              R"({"_amountOfSavedPages":2,"_sectionsID":[0,1],"_pageID":[0,0],"_textID":[0,5],"_languageID":[1,1]})");
-    EXPECT_EQ(FileText(secondPrefs / "Save"),
-              R"({"_amountOfSavedPages":1,"_sectionsID":[2],"_pageID":[0],"_textID":[13],"_languageID":[2]})");
+    EXPECT_EQ(
+        FileText(first.folder / "prefs/Save"),
+        R"({"_amountOfSavedPages":2,"_sectionsID":[0,1],"_pageID":[0,0],"_textID":[0,5],"_languageID":[1,1]})");
+    EXPECT_EQ(
+        FileText(secondPrefs / "Save"),
+        R"({"_amountOfSavedPages":1,"_sectionsID":[2],"_pageID":[0],"_textID":[13],"_languageID":[2]})");
 }
