@@ -2,6 +2,7 @@
 
 #include "book/MainController.h"
 #include "find/ContentsScreen.h"
+#include "find/NextSectionControl.h"
 #include "find/SearchScreen.h"
 #include "platform/headless/SceneDump.h"
 #include "platform/media/AudioPlayer.h"
@@ -34,6 +35,8 @@ void RegisterDumpStates() {
     });
     engine::SceneDump::AddLiveState<ContentsScreen>(
         [](const ContentsScreen& contents, Json& state) { state["entryCount"] = contents.EntryCount(); });
+    engine::SceneDump::AddLiveState<NextSectionControl>(
+        [](const NextSectionControl& next, Json& state) { state["target"] = next.Target(); });
     engine::SceneDump::AddLiveState<SearchScreen>([](const SearchScreen& search, Json& state) {
         state["query"] = search.Query();
         Json results = Json::array();

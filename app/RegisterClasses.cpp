@@ -10,6 +10,7 @@
 #include "demo/JumpToRandomElement.h"
 #include "demo/ShrinkLeftElement.h"
 #include "find/ContentsScreen.h"
+#include "find/NextSectionControl.h"
 #include "find/SearchScreen.h"
 #include "platform/layout/VerticalStack.h"
 #include "platform/media/AudioClip.h"
@@ -48,6 +49,7 @@ void RegisterClasses() {
     registry.Add<MyScrollRect>("MyScrollRect");
     registry.Add<ContentsScreen>("ContentsScreen");
     registry.Add<SearchScreen>("SearchScreen");
+    registry.Add<NextSectionControl>("NextSectionControl");
     registry.Add<ArrangeOnStart>("ArrangeOnStart");
     registry.Add<EnlargeCentredElement>("EnlargeCentredElement");
     registry.Add<ShrinkLeftElement>("ShrinkLeftElement");

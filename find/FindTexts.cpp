@@ -15,7 +15,8 @@ struct KeyName {
 constexpr KeyName Keys[] = {
     { FindTexts::Key::Contents, "contents" },         { FindTexts::Key::Search, "search" },
     { FindTexts::Key::Placeholder, "placeholder" },   { FindTexts::Key::NothingFound, "nothingFound" },
-    { FindTexts::Key::PalochkaHint, "palochkaHint" },
+    { FindTexts::Key::PalochkaHint, "palochkaHint" }, { FindTexts::Key::NextSection, "nextSection" },
+    { FindTexts::Key::ToContents, "toContents" },
 };
 
 constexpr const char* Rows[] = { "Ingush", "Chechen", "Russian" };

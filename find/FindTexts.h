@@ -9,7 +9,7 @@
 class FindTexts {
 public:
     static constexpr const char* ContentPath { "find/Texts.json" };
-    enum class Key { Contents, Search, Placeholder, NothingFound, PalochkaHint };
+    enum class Key { Contents, Search, Placeholder, NothingFound, PalochkaHint, NextSection, ToContents };
 
     // Throws ReferencesError naming the file, the row and the key that is missing.
     static FindTexts FromJson(const std::string& text, const std::string& origin);

@@ -131,3 +131,37 @@ TEST(FindRun, BadInputFindsNothingAndSaysSoInTheReadersLanguage) {
         EXPECT_EQ(status, empty ? "Палочку (Ӏ) можно набирать цифрой 1." : "Ничего не найдено");
     }
 }
+
+// The last page of a section leads to the next section's first page, and the book's last page
+// to the contents; no other page offers either.
+TEST(FindRun, TheLastPageOfASectionLeadsOn) {
+    Workspace w;
+    const std::string toTheEnd = "drag 540 1500 540 200 10\ndrag 540 1500 540 200 10\nwait 3\n";
+    const std::string section6 = "/Canvas/Chapters/Sections/Section6/Pages/Page";
+    const std::string section8 = "/Canvas/Chapters/Sections/Section8/Pages/Page";
+    RunResult run =
+        w.App(ToMenu + "tap /Canvas/Chapters/Menu/Scroll/Content/Entry6\nframes 2\n" + toTheEnd + "dump " +
+              w.File("last.json") + "\ntap " + section6 + "/Scroll/Content/Next\nframes 2\ndump " +
+              w.File("next.json") + "\ntap /Canvas/Chapters/Sections/Section7/Pages/Page/Bar/ToMenu\n" +
+              "frames 2\ntap /Canvas/Chapters/Menu/Scroll/Content/Entry8\nframes 2\n" + toTheEnd + "tap " +
+              section8 + "/Scroll/Content/Next\nframes 2\ndump " + w.File("contents.json") + "\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+
+    nlohmann::json last = w.Dump("last.json");
+    EXPECT_EQ(ComponentAt(last, section6, "NextSectionControl")["state"]["target"], 7);
+    EXPECT_EQ(LabelText(last, section6 + "/Scroll/Content/Next/Title"),
+              "Укх дунен т1а а Къематдийнахьа а беркат дехаш деш дола ду1аш");
+    EXPECT_FALSE(NodeAt(last, "/Canvas/Chapters/Sections/Section7/Pages/Page/Scroll/Content/Next")["active"])
+        << "the first of twelve pages is not the last";
+
+    nlohmann::json next = w.Dump("next.json");
+    EXPECT_TRUE(NodeAt(next, "/Canvas/Chapters/Sections/Section7")["active"]);
+    EXPECT_FALSE(NodeAt(next, "/Canvas/Chapters/Sections/Section6")["active"]);
+    EXPECT_EQ(
+        ComponentAt(next, "/Canvas/Chapters/Sections/Section7", "SnappingCarousel")["state"]["selectedIndex"],
+        0);
+
+    nlohmann::json contents = w.Dump("contents.json");
+    EXPECT_TRUE(NodeAt(contents, Contents)["active"]);
+    EXPECT_FALSE(NodeAt(contents, "/Canvas/Chapters/Sections")["active"]);
+}
