@@ -13,3 +13,10 @@ add_executable(duas_label_marks_shot ${CMAKE_CURRENT_LIST_DIR}/LabelMarksShot.cp
 target_link_libraries(duas_label_marks_shot PRIVATE engine_sdl_video)
 target_compile_definitions(duas_label_marks_shot PRIVATE DUAS_BUILD_DIR="${PROJECT_BINARY_DIR}")
 add_dependencies(duas_label_marks_shot duas_content)
+
+# Reading the canvas rectangles of a deep tree, settled and after a move.
+duas_benchmark(engine_canvas_rect_bench
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/CanvasRectBench.cpp
+  DEPS
+    engine_scene)

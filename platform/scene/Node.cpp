@@ -43,6 +43,7 @@ Node& Node::AttachChild(std::unique_ptr<Node> child) {
     Node& attached = *child;
     child->_parent = this;
     _children.push_back(std::move(child));
+    _scene.GeometryChanged();
     if (attached.ActiveInScene())
         _scene.ActivateTree(attached);
     return attached;
@@ -57,6 +58,7 @@ std::unique_ptr<Node> Node::DetachFromParent() {
     std::unique_ptr<Node> self = std::move(*found);
     siblings.erase(found);
     _parent = nullptr;
+    _scene.GeometryChanged();
     return self;
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/core/Math.h"
 
+#include <cstdint>
+
 namespace engine {
 
 class Node;
@@ -21,17 +23,17 @@ public:
     RectTransform& operator=(const RectTransform&) = delete;
 
     Vec2 AnchorMin() const { return _anchorMin; }
-    void SetAnchorMin(Vec2 v) { _anchorMin = v; }
+    void SetAnchorMin(Vec2 v) { Assign(_anchorMin, v); }
     Vec2 AnchorMax() const { return _anchorMax; }
-    void SetAnchorMax(Vec2 v) { _anchorMax = v; }
+    void SetAnchorMax(Vec2 v) { Assign(_anchorMax, v); }
     Vec2 Pivot() const { return _pivot; }
-    void SetPivot(Vec2 v) { _pivot = v; }
+    void SetPivot(Vec2 v) { Assign(_pivot, v); }
     Vec2 AnchoredPosition() const { return _anchoredPosition; }
-    void SetAnchoredPosition(Vec2 v) { _anchoredPosition = v; }
+    void SetAnchoredPosition(Vec2 v) { Assign(_anchoredPosition, v); }
     // The size relative to the anchors: on a stretching axis, what is added to the parent's share.
     Vec2 SizeDelta() const { return _sizeDelta; }
     // Sets the size relative to the anchors; on a stretching axis 0 fills the anchored share.
-    void SetSizeDelta(Vec2 v) { _sizeDelta = v; }
+    void SetSizeDelta(Vec2 v) { Assign(_sizeDelta, v); }
 
     // The rectangle's absolute width and height (stretching taken into account).
     Vec2 Size() const;
@@ -41,9 +43,9 @@ public:
     Vec3 LocalPosition() const;
     void SetLocalPosition(Vec3 position);
     Vec3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vec3 v) { _localScale = v; }
+    void SetLocalScale(Vec3 v) { Assign(_localScale, v); }
     Quat LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(Quat q) { _localRotation = q; }
+    void SetLocalRotation(Quat q) { Assign(_localRotation, q); }
     // Rotation in scene space: the product of the ancestors' local rotations and this one.
     Quat Rotation() const;
     void SetRotation(Quat sceneRotation);
@@ -53,7 +55,10 @@ public:
 
     // Canvas space: the root rectangle's lower-left corner is (0, 0), y up, in reference
     // units. Scale is inherited; rotation is not (only pictures draw rotated, about their
-    // pivot), so hit tests and clipping work on upright rectangles.
+    // pivot), so hit tests and clipping work on upright rectangles. The size and canvas
+    // placement are kept from the last read until any rectangle of the scene or the tree's
+    // shape changes (Scene::GeometryRevision), so the reads of a drawn frame cost one
+    // computation per node instead of a walk up the chain each.
     Vec2 CanvasScale() const;
     Vec2 CanvasPivot() const;
     Rect CanvasRect() const;
@@ -61,8 +66,24 @@ public:
     Vec2 CanvasToLocal(Vec2 canvasPoint) const;
 
 private:
+    // What the canvas reads are made of, valid while `revision` is the scene's.
+    struct Geometry {
+        std::uint64_t revision { 0 };
+        Vec2 size;
+        Vec2 canvasScale;
+        Vec2 canvasPivot;
+    };
+
+    template <class T> void Assign(T& field, T value) {
+        if (field == value)
+            return;
+        field = value;
+        Moved();
+    }
+    void Moved();
+    const Geometry& Current() const;
     const RectTransform* ParentRect() const;
-    Vec2 AnchorReference() const;
+    Vec2 AnchorReference(Vec2 parentSize, Vec2 parentPivot) const;
 
     Node& _owner;
     Vec2 _anchorMin { 0.5F, 0.5F };
@@ -73,6 +94,7 @@ private:
     float _z { 0 };
     Vec3 _localScale { 1, 1, 1 };
     Quat _localRotation {};
+    mutable Geometry _geometry;
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "platform/scene/Ref.h"
 #include "platform/scene/Template.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -111,6 +112,11 @@ public:
     // The scene's T when one was made, else nullptr; makes none.
     template <class T> T* FindContext() const;
 
+    // Grows whenever a rectangle of the scene changes or a tree is attached or detached;
+    // the rectangles keep their computed canvas geometry while it stands still.
+    std::uint64_t GeometryRevision() const { return _geometryRevision; }
+    void GeometryChanged() { ++_geometryRevision; }
+
     // Components attached to nodes that are not freed yet (destroyed ones count until the
     // end of their frame).
     std::size_t LiveComponentCount() const { return _registeredCount; }
@@ -142,6 +148,7 @@ private:
     float _frameTime { 0 };
     bool _isAndroid { false };
     bool _quitRequested { false };
+    std::uint64_t _geometryRevision { 1 };
     KeyInput _keys;
     PlainTextInputHost _plainTextInput;
     TextInputHost* _textInput { nullptr };

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <numbers>
+#include <vector>
 
 using namespace engine;
 
@@ -59,4 +62,95 @@ TEST(RectTransform, ScaleIsInheritedAndRotationsCompose) {
     icon.Rect().SetRotation(Quat::AroundZ(quarter * 1.5F));
     EXPECT_NEAR(icon.Rect().LocalRotation().AngleZ(), quarter / 2, 1e-5);
     EXPECT_NEAR(icon.Rect().Rotation().AngleZ(), quarter * 1.5F, 1e-5);
+}
+
+namespace {
+
+// A panel with an icon under a card, twice: the warm tree has its geometry read before the
+// change, the cold one is read only after it, so any kept value the change should have
+// dropped shows as a difference.
+struct Nested : Canvas {
+    Node& panel;
+    Node& icon;
+    std::unique_ptr<Node> card;
+    Nested() : panel(canvas.AddChild("Panel")), icon(panel.AddChild("Icon")), card(scene.CreateNode("Card")) {
+        panel.Rect().SetSizeDelta({ 400, 300 });
+        panel.Rect().SetAnchoredPosition({ 30, -20 });
+        icon.Rect().SetAnchorMin({ 0, 0 });
+        icon.Rect().SetAnchorMax({ 1, 0 });
+        icon.Rect().SetSizeDelta({ -20, 60 });
+        icon.Rect().SetAnchoredPosition({ 5, 40 });
+        card->Rect().SetSizeDelta({ 80, 90 });
+        card->AddChild("Badge").Rect().SetSizeDelta({ 10, 10 });
+    }
+};
+
+} // namespace
+
+TEST(RectTransform, KeptCanvasGeometryFollowsEveryChangeAboveIt) {
+    struct Case {
+        const char* change;
+        std::function<void(Nested&)> apply;
+    };
+    const Case cases[] = {
+        { "window size",
+          [](Nested& t) {
+              t.scene.Root().Rect().SetSizeDelta({ 720, 1280 });
+          } },
+        { "anchor min",
+          [](Nested& t) {
+              t.panel.Rect().SetAnchorMin({ 0, 0 });
+          } },
+        { "anchor max",
+          [](Nested& t) {
+              t.panel.Rect().SetAnchorMax({ 1, 1 });
+          } },
+        { "pivot",
+          [](Nested& t) {
+              t.panel.Rect().SetPivot({ 0, 1 });
+          } },
+        { "anchored position",
+          [](Nested& t) {
+              t.panel.Rect().SetAnchoredPosition({ -100, 7 });
+          } },
+        { "size delta",
+          [](Nested& t) {
+              t.panel.Rect().SetSizeDelta({ 10, 500 });
+          } },
+        { "size",
+          [](Nested& t) {
+              t.icon.Rect().SetSize({ 33, 44 });
+          } },
+        { "local position",
+          [](Nested& t) {
+              t.panel.Rect().SetLocalPosition({ 12, 13, 0 });
+          } },
+        { "scale",
+          [](Nested& t) {
+              t.canvas.Rect().SetLocalScale({ 0.5F, 2, 1 });
+          } },
+        { "card attached", [](Nested& t) { t.icon.AttachChild(std::move(t.card)); } },
+    };
+    auto read = [](Nested& t) {
+        std::vector<Rect> rects;
+        for (const Node* node : { &t.panel, &t.icon, t.icon.Find("Card"), t.icon.Find("Card/Badge") }) {
+            if (node)
+                rects.push_back(node->Rect().CanvasRect());
+        }
+        return rects;
+    };
+    for (const Case& c : cases) {
+        Nested warm;
+        Nested cold;
+        std::vector<Rect> before = read(warm);
+        (void)warm.card->Rect().CanvasRect();
+        (void)warm.card->Find("Badge")->Rect().CanvasRect();
+        c.apply(warm);
+        c.apply(cold);
+        EXPECT_NE(read(warm), before) << c.change;
+        EXPECT_EQ(read(warm), read(cold)) << c.change;
+        EXPECT_EQ(warm.icon.Rect().Size(), cold.icon.Rect().Size()) << c.change;
+        EXPECT_EQ(warm.icon.Rect().CanvasToLocal({ 500, 900 }), cold.icon.Rect().CanvasToLocal({ 500, 900 }))
+            << c.change;
+    }
 }
