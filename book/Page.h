@@ -28,6 +28,7 @@ class HideButton;
 class Page : public engine::Component {
 public:
     enum class PageType { original = 0, copy = 1 };
+    friend constexpr PageType LastOf(PageType) { return PageType::copy; }
     using Languages = Translator::Languages;
 
     // Minimum height of the scroll content, in layout units, before its children add theirs.

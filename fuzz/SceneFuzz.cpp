@@ -5,7 +5,8 @@
 // classes and asset loaders, the shipped content/ as the asset folder, the shipped text
 // catalogue, a silent audio player and preferences of their own. The creation and enable
 // steps run inside the load; then the scene is taken down. The load may fail with
-// SceneError only. Errors inside steps are logged, as in the app, and not faults.
+// SceneError only, also from a step that copies a broken template. Other errors inside
+// steps are logged, as in the app, and not faults.
 
 #include "app/RegisterClasses.h"
 #include "book/MainController.h"

@@ -22,6 +22,8 @@ class Translator : public engine::Component {
 public:
     enum class Languages { Ingush = 0, Chechen = 1, Russian = 2, Null = 3 };
     enum class BlockType { Button = 0, Transcription = 1, Foreign = 2, Russian = 3, Other = 4 };
+    // The last language, for the description's range check (Null is "no language").
+    friend constexpr Languages LastOf(Languages) { return Languages::Null; }
 
     static constexpr float RussianFontSize { 56.0F };
     static constexpr float TranslationFontSize { 42.0F };

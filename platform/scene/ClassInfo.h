@@ -20,6 +20,8 @@ struct FieldInfo {
     std::string name;
     std::function<void(Component&, const Json&, LoadContext&)> read;
     std::function<Json(const Component&, const AssetLibrary*)> write;
+    // A description that leaves it out is broken (FieldRequired).
+    bool required { false };
 };
 
 // One operation a control binding may call. `bind` resolves the argument once, when the
@@ -99,7 +101,8 @@ public:
                         [member](const Component& c, const AssetLibrary* assets) {
                             return FieldCodec<V>::Write(
                                 static_cast<const Owner&>(static_cast<const T&>(c)).*member, assets);
-                        } });
+                        },
+                        FieldRequired<V>() });
         return *this;
     }
 

@@ -25,6 +25,15 @@ namespace engine {
 // Specialised below for every type a component may expose.
 template <class V, class Enable = void> struct FieldCodec;
 
+// Whether a description must give the field: the codec says so with `Required = true`;
+// fields are optional otherwise and keep the value the component was constructed with.
+template <class V> constexpr bool FieldRequired() {
+    if constexpr (requires { FieldCodec<V>::Required; })
+        return FieldCodec<V>::Required;
+    else
+        return false;
+}
+
 Json WriteColor(Color c);
 Color ReadColor(const Json& value, const LoadContext& context);
 std::string ComponentPath(const Component* component);
@@ -73,9 +82,23 @@ struct FieldCodec<V, std::enable_if_t<std::is_arithmetic_v<V> && !std::is_same_v
     static Json Write(const V& v, const AssetLibrary*) { return v; }
 };
 
-// Enumerations are written as their numeric values, as the catalogue indices are.
+// Enumerations are written as their numeric values, as the catalogue indices are. A value
+// past the enumeration's last is broken content, not a value to cast: so every enumeration a
+// component exposes declares its last one where it is declared, as a friend the reader finds
+// by argument-dependent lookup:
+//     enum class Direction { Horizontal = 0, Vertical = 1 };
+//     friend constexpr Direction LastOf(Direction) { return Direction::Vertical; }
+// The values run from 0 to that one.
 template <class V> struct FieldCodec<V, std::enable_if_t<std::is_enum_v<V>>> {
-    static void Read(const Json& v, V& out, LoadContext& c) { out = static_cast<V>(ReadNumber<int>(v, c)); }
+    static void Read(const Json& v, V& out, LoadContext& c) {
+        static_assert(
+            requires { LastOf(V {}); }, "an enumeration field needs LastOf(E) beside its declaration");
+        constexpr int last = static_cast<int>(LastOf(V {}));
+        int value = ReadNumber<int>(v, c);
+        if (value < 0 || value > last)
+            c.Fail("expected a number from 0 to " + std::to_string(last) + ", found " + v.dump());
+        out = static_cast<V>(value);
+    }
     static Json Write(const V& v, const AssetLibrary*) { return static_cast<int>(v); }
 };
 
@@ -178,7 +201,10 @@ template <class T> struct FieldCodec<std::shared_ptr<T>> {
     }
 };
 
+// A template field must be given: the components that hold one copy it when they start, and
+// a copy of nothing has no sound fallback.
 template <> struct FieldCodec<TemplateRef> {
+    static constexpr bool Required = true;
     static void Read(const Json& v, TemplateRef& out, LoadContext& c) {
         if (!v.is_string())
             c.Fail("expected a template name, found " + v.dump());

@@ -39,6 +39,12 @@ ComponentPlan PlanComponent(const Json& entry, const std::string& path, LoadCont
         }
         plan.fields.push_back({ field, &value, std::move(place) });
     }
+    for (const FieldInfo& field : info->Fields()) {
+        if (field.required && !entry.contains(field.name)) {
+            context.SetPlace(nullptr, path, info->Name() + "." + field.name);
+            context.Fail("must be given, found nothing");
+        }
+    }
     context.SetPlace(nullptr, path, "");
     return plan;
 }

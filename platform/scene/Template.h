@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Json.h"
+#include "platform/scene/Ref.h"
 
 #include <memory>
 #include <string>
@@ -39,7 +40,12 @@ public:
 
     const Template* Get() const { return _template; }
     explicit operator bool() const { return _template != nullptr; }
-    const Template& operator*() const { return *_template; }
+    // Throws MissingReference when no template is set (a component made in code).
+    const Template& operator*() const {
+        if (!_template)
+            throw MissingReference("reference to no template");
+        return *_template;
+    }
 
 private:
     const Template* _template { nullptr };

@@ -43,6 +43,11 @@ class ScrollView : public Component,
 public:
     enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
     enum class ScrollbarVisibility { Permanent = 0, AutoHide = 1, AutoHideAndExpandViewport = 2 };
+    // The last value of each, for the description's range check.
+    friend constexpr MovementType LastOf(MovementType) { return MovementType::Clamped; }
+    friend constexpr ScrollbarVisibility LastOf(ScrollbarVisibility) {
+        return ScrollbarVisibility::AutoHideAndExpandViewport;
+    }
 
     Node* Content() const { return _content.Get(); }
     void SetContent(Node* content) { _content = content; }

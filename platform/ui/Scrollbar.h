@@ -23,6 +23,7 @@ class Scrollbar : public Component,
                   public DragHandler {
 public:
     enum class Direction { Horizontal = 0, Vertical = 1 };
+    friend constexpr Direction LastOf(Direction) { return Direction::Vertical; }
 
     Direction GetDirection() const { return _direction; }
     void SetDirection(Direction direction);

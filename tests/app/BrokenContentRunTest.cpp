@@ -86,6 +86,33 @@ TEST(BrokenContentRun, EachBrokenFileGivesOneClearError) {
               });
           },
           true, "scene.json", "no node at path 'Canvas/Chapters/Nowhere'" },
+        { "the section template not named", "scene.json",
+          [](const fs::path& f) {
+              Rewrite(f, [](nlohmann::json& j) {
+                  for (auto& c : j["nodes"][0]["children"][0]["components"])
+                      c.erase("sectionPrefab");
+              });
+          },
+          true, "scene.json: /Canvas/App: MainController.sectionPrefab", "must be given, found nothing" },
+        { "a page template that is not there", "scene.json",
+          [](const fs::path& f) {
+              Rewrite(f, [](nlohmann::json& j) {
+                  for (auto& c : j["templates"]["Section"]["components"])
+                      if (c["class"] == "Section")
+                          c["pagePrefab"] = "Pages";
+              });
+          },
+          true, "scene.json: templates.Section/Section: Section.pagePrefab", "no template named 'Pages'" },
+        { "a movement type past the last", "scene.json",
+          [](const fs::path& f) {
+              Rewrite(f, [](nlohmann::json& j) {
+                  for (auto& c : j["templates"]["Page"]["children"][0]["components"])
+                      if (c["class"] == "MyScrollRect")
+                          c["movementType"] = 7;
+              });
+          },
+          true, "scene.json: templates.Page/Page/Scroll: MyScrollRect.movementType",
+          "expected a number from 0 to 2, found 7" },
         { "an unknown class in the scene", "scene.json",
           [](const fs::path& f) {
               Rewrite(f, [](nlohmann::json& j) {
@@ -112,7 +139,7 @@ TEST(BrokenContentRun, EachBrokenFileGivesOneClearError) {
         EXPECT_THAT(said[0], HasSubstr(c.said));
         EXPECT_THAT(said[0], HasSubstr(c.saidToo));
         if (c.stops) {
-            EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) != 0) << run.status;
+            EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 1) << run.status;
             EXPECT_FALSE(fs::exists(shot)) << "something was shown";
         } else {
             EXPECT_TRUE(run.EndedWell()) << run.errors;

@@ -54,11 +54,30 @@ public:
     }
 };
 
+// A switch of three positions, and a component that copies its template under itself when
+// it is created, as a section copies its pages.
+class Switch : public Component {
+public:
+    enum class Position { Off, Low, High };
+    friend constexpr Position LastOf(Position) { return Position::High; }
+    Position position { Position::Off };
+    static void Describe(ClassTable<Switch>& table) { table.Field("position", &Switch::position); }
+};
+
+class Copier : public Component {
+public:
+    TemplateRef prefab;
+    void OnCreate() override { GetScene().Instantiate(*prefab, Owner()); }
+    static void Describe(ClassTable<Copier>& table) { table.Field("prefab", &Copier::prefab); }
+};
+
 class SceneLoaderTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         ClassRegistry::Instance().Add<Counter>("Counter");
         ClassRegistry::Instance().Add<BigCounter>("BigCounter");
+        ClassRegistry::Instance().Add<Switch>("Switch");
+        ClassRegistry::Instance().Add<Copier>("Copier");
     }
 
     void Load(const char* json) { SceneLoader::Load(scene, Json::parse(json), "scene.json"); }
@@ -241,6 +260,23 @@ TEST_F(SceneLoaderTest, BrokenDescriptionsNameFileNodePathAndField) {
         { R"({ "nodes": [ { "name": "A", "components": [ { "class": "Counter", "onChanged": [
               { "target": 5, "operation": "Reset" } ] } ] } ] })",
           "scene.json: /A: Counter.onChanged: a binding needs \"target\" and \"operation\" strings" },
+        // An enumeration takes only its own values; a template must be given and exist, also
+        // when a step copies it while the scene is made.
+        { R"({ "nodes": [ { "name": "A", "components": [ { "class": "Switch", "position": 3 } ] } ] })",
+          "scene.json: /A: Switch.position: expected a number from 0 to 2, found 3" },
+        { R"({ "nodes": [ { "name": "A", "components": [ { "class": "Switch", "position": -1 } ] } ] })",
+          "scene.json: /A: Switch.position: expected a number from 0 to 2, found -1" },
+        { R"({ "nodes": [ { "name": "A", "components": [ { "class": "Copier" } ] } ] })",
+          "scene.json: /A: Copier.prefab: must be given, found nothing" },
+        { R"({ "nodes": [ { "name": "A", "components": [ { "class": "Copier", "prefab": "Nope" } ] } ] })",
+          "scene.json: /A: Copier.prefab: no template named 'Nope'" },
+        { R"({ "templates": { "Outer": { "name": "Outer", "components": [ { "class": "Copier" } ] } },
+              "nodes": [ { "name": "A", "components": [ { "class": "Copier", "prefab": "Outer" } ] } ] })",
+          "scene.json: templates.Outer/Outer: Copier.prefab: must be given, found nothing" },
+        { R"({ "templates": { "Outer": { "name": "Outer",
+                 "components": [ { "class": "Switch", "position": 7 } ] } },
+              "nodes": [ { "name": "A", "components": [ { "class": "Copier", "prefab": "Outer" } ] } ] })",
+          "scene.json: templates.Outer/Outer: Switch.position: expected a number from 0 to 2, found 7" },
     };
     for (const Case& c : cases)
         EXPECT_THAT(LoadError(c.json), HasSubstr(c.expected)) << c.json;
