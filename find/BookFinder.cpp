@@ -13,11 +13,15 @@ constexpr int ForeignTable { 2 };
 constexpr int RussianTable { 3 };
 constexpr int Russian { 2 };
 
+struct FinderOfScene {
+    std::unique_ptr<BookFinder> finder;
+};
+
 } // namespace
 
-BookFinder::BookFinder(const std::filesystem::path& content)
-    : _references(PageReferences::Load(content / PageReferences::ContentPath)),
-      _index(SearchIndex::Build(Translator::Texts(), _references)) {
+BookFinder::BookFinder(const std::filesystem::path& content, const TextCatalogue& catalogue)
+    : _catalogue(catalogue), _references(PageReferences::Load(content / PageReferences::ContentPath)),
+      _index(SearchIndex::Build(catalogue, _references)) {
     std::filesystem::path textsFile = content / FindTexts::ContentPath;
     auto text = engine::ReadContentFile(textsFile);
     if (!text)
@@ -25,22 +29,22 @@ BookFinder::BookFinder(const std::filesystem::path& content)
     _texts = FindTexts::FromJson(*text, textsFile.string());
 }
 
-const BookFinder& BookFinder::For(const engine::Scene& scene) {
-    static std::unique_ptr<BookFinder> finder;
+const BookFinder& BookFinder::For(engine::Scene& scene) {
+    std::unique_ptr<BookFinder>& finder = scene.Context<FinderOfScene>().finder;
     if (!finder) {
         std::filesystem::path content = scene.Assets() ? scene.Assets()->ContentRoot() : "content";
-        finder.reset(new BookFinder(content));
+        finder.reset(new BookFinder(content, Translator::Texts(scene)));
     }
     return *finder;
 }
 
-const std::string& BookFinder::Translation(int page, int language) {
+const std::string& BookFinder::Translation(int page, int language) const {
     if (language == Russian)
-        return Translator::Texts().At(RussianTable, Russian, page);
-    return Translator::Texts().At(ForeignTable, language, page);
+        return _catalogue.At(RussianTable, Russian, page);
+    return _catalogue.At(ForeignTable, language, page);
 }
 
-std::string BookFinder::FirstWords(int page, int language, int words) {
+std::string BookFinder::FirstWords(int page, int language, int words) const {
     const std::string& text = Translation(page, language);
     std::size_t at = 0;
     for (int word = 0; word < words && at != std::string::npos; ++word)

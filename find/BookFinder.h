@@ -12,11 +12,11 @@ class Scene;
 }
 
 // What the contents and the search stand on: the pages' references, the search index over
-// the catalogue and the screens' own words, read and built once for the process (the
-// catalogue is process-wide too) from the scene's content folder.
+// the catalogue and the screens' own words, read and built once for the app (its scene)
+// from the scene's content folder and the scene's catalogue.
 class BookFinder {
 public:
-    static const BookFinder& For(const engine::Scene& scene);
+    static const BookFinder& For(engine::Scene& scene);
 
     const PageReferences& References() const { return _references; }
     const SearchIndex& Index() const { return _index; }
@@ -24,13 +24,14 @@ public:
 
     // The page's translation in `language` (0-2): the Ingush or Chechen row of the foreign
     // translations, or the Russian one.
-    static const std::string& Translation(int page, int language);
+    const std::string& Translation(int page, int language) const;
     // The first `words` words of the page's translation in `language`, "…" when it goes on.
-    static std::string FirstWords(int page, int language, int words = 9);
+    std::string FirstWords(int page, int language, int words = 9) const;
 
 private:
-    explicit BookFinder(const std::filesystem::path& content);
+    BookFinder(const std::filesystem::path& content, const TextCatalogue& catalogue);
 
+    const TextCatalogue& _catalogue;
     PageReferences _references;
     SearchIndex _index;
     FindTexts _texts;

@@ -56,7 +56,7 @@ void ContentsScreen::OnCreate() {
 }
 
 void ContentsScreen::ShowLanguage() {
-    int language = static_cast<int>(Translator::Language());
+    int language = static_cast<int>(Translator::Language(GetScene()));
     if (language == _shownLanguage || language < 0 || language > 2)
         return;
     _shownLanguage = language;
@@ -65,11 +65,11 @@ void ContentsScreen::ShowLanguage() {
         title->SetText(finder.Texts().Get(FindTexts::Key::Contents, language));
     for (const Heading& heading : _headings) {
         if (auto* label = heading.title.Get())
-            label->SetText(OneLine(Translator::Texts().At(ButtonTable, language, heading.section)));
+            label->SetText(OneLine(Translator::Texts(GetScene()).At(ButtonTable, language, heading.section)));
     }
     for (const Entry& entry : _entries) {
         if (auto* label = entry.words.Get())
-            label->SetText(BookFinder::FirstWords(entry.page, language));
+            label->SetText(finder.FirstWords(entry.page, language));
     }
 }
 

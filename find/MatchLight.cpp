@@ -32,7 +32,6 @@ void LightMatch(const engine::TextLabel& label, engine::Node& lights, std::size_
                 engine::Color color) {
     const engine::TextLayout& layout = label.Layout();
     std::string_view text(label.Text());
-    engine::FontMeasure& fonts = engine::TextLabel::Fonts();
     int used = 0;
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
         const engine::TextLine& line = layout.lines[i];
@@ -40,10 +39,8 @@ void LightMatch(const engine::TextLabel& label, engine::Node& lights, std::size_
         std::size_t to = std::min(end, line.offset + line.length);
         if (from >= to)
             continue;
-        float x = static_cast<float>(
-            fonts.TextWidth(label.Style(), label.PixelSize(), text.substr(line.offset, from - line.offset)));
-        float width = static_cast<float>(
-            fonts.TextWidth(label.Style(), label.PixelSize(), text.substr(from, to - from)));
+        float x = static_cast<float>(label.TextWidth(text.substr(line.offset, from - line.offset)));
+        float width = static_cast<float>(label.TextWidth(text.substr(from, to - from)));
         engine::Node& light = LightNode(lights, used++);
         light.SetActive(true);
         light.GetComponent<engine::Image>()->SetColor(color);

@@ -35,7 +35,7 @@ engine::TextLabel& LabelAt(engine::Node& node, const std::string& path) {
     return *label;
 }
 
-int Language() { return static_cast<int>(Translator::Language()); }
+int Language(engine::Scene& scene) { return static_cast<int>(Translator::Language(scene)); }
 
 } // namespace
 
@@ -59,7 +59,7 @@ void SearchScreen::OnFrame() {
 }
 
 void SearchScreen::ShowLanguage() {
-    int language = Language();
+    int language = Language(GetScene());
     if (language == _shownLanguage || language < 0 || language > 2)
         return;
     _shownLanguage = language;
@@ -72,7 +72,7 @@ void SearchScreen::ShowLanguage() {
 
 void SearchScreen::Search(const std::string& query) {
     _query = query;
-    _results = BookFinder::For(GetScene()).Index().Search(query, Language());
+    _results = BookFinder::For(GetScene()).Index().Search(query, Language(GetScene()));
     ShowResults();
 }
 
@@ -83,9 +83,9 @@ void SearchScreen::ShowStatus() {
     const FindTexts& texts = BookFinder::For(GetScene()).Texts();
     bool typed = !_query.empty();
     if (!typed)
-        status->SetText(texts.Get(FindTexts::Key::PalochkaHint, Language()));
+        status->SetText(texts.Get(FindTexts::Key::PalochkaHint, Language(GetScene())));
     else if (_results.empty())
-        status->SetText(texts.Get(FindTexts::Key::NothingFound, Language()));
+        status->SetText(texts.Get(FindTexts::Key::NothingFound, Language(GetScene())));
     else
         status->SetText("");
     status->Owner().SetActive(!status->Text().empty());
@@ -115,7 +115,7 @@ void SearchScreen::ShowResults() {
         scene.Destroy(content.Child(content.ChildCount() - 1));
     _lights.clear();
     const PageReferences& references = BookFinder::For(scene).References();
-    int language = Language();
+    int language = Language(GetScene());
     std::size_t shown = 0;
     for (const SearchIndex::Result& result : _results) {
         if (shown++ == MaxResults)
@@ -146,7 +146,7 @@ void SearchScreen::ShowResults() {
             engine::Node& row = ChildAt(node, "Hit0");
             row.SetActive(true);
             LabelAt(row, "Tag").Owner().SetActive(false);
-            LabelAt(row, "Text").SetText(BookFinder::FirstWords(result.page, language));
+            LabelAt(row, "Text").SetText(BookFinder::For(GetScene()).FirstWords(result.page, language));
             rows = 1;
         }
         for (std::size_t i = rows; i < MaxHits; ++i)
