@@ -34,7 +34,7 @@ Section* NextSectionControl::OwnSection() const {
 void NextSectionControl::Refresh() {
     Section* section = OwnSection();
     std::size_t pageCount = section ? section->Pages().size() : 0;
-    int language = static_cast<int>(Translator::Language());
+    int language = static_cast<int>(Translator::Language(GetScene()));
     if (language == _shownLanguage && pageCount == _shownPageCount)
         return;
     _shownLanguage = language;
@@ -58,8 +58,9 @@ void NextSectionControl::Refresh() {
         kicker->SetText(texts.Get(FindTexts::Key::NextSection, language));
     }
     if (auto* title = _title.Get()) {
-        title->SetText(_target == Contents ? texts.Get(FindTexts::Key::ToContents, language)
-                                           : OneLine(Translator::Texts().At(ButtonTable, language, _target)));
+        title->SetText(_target == Contents
+                           ? texts.Get(FindTexts::Key::ToContents, language)
+                           : OneLine(Translator::Texts(GetScene()).At(ButtonTable, language, _target)));
     }
 }
 
