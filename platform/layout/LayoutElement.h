@@ -9,7 +9,8 @@ class LayoutElement {
 public:
     virtual ~LayoutElement() = default;
 
-    // Reference units at the rectangle's current width.
+    // Reference units at the rectangle's current width. Whatever changes it outside the
+    // rectangle is a change the frame's layout pass must hear of (SceneChanges::Note).
     virtual float PreferredHeight() const = 0;
 
 protected:

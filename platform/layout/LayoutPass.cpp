@@ -3,6 +3,7 @@
 #include "platform/layout/VerticalStack.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneChanges.h"
 
 namespace engine {
 
@@ -42,6 +43,17 @@ void LayoutPass::Run(Node& top) {
         return;
     Widths(top);
     Heights(top);
+}
+
+void FrameLayoutPass::Run(Scene& scene) {
+    std::uint64_t before = SceneChanges::Count();
+    if (before == _settledAt) {
+        ++_skips;
+        return;
+    }
+    LayoutPass::Run(scene);
+    ++_runs;
+    _settledAt = SceneChanges::Count() == before ? before : 0;
 }
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace engine {
 
 class Node;
@@ -13,6 +15,24 @@ class LayoutPass {
 public:
     static void Run(Scene& scene);
     static void Run(Node& top);
+};
+
+// The layout stage of every frame: the pass again only when something it reads changed
+// (SceneChanges) since the last pass, or when that pass itself changed anything (it is
+// then run until it finds everything in place). A pass over a settled tree writes every
+// value it already has, so skipping it leaves the same rectangles.
+class FrameLayoutPass {
+public:
+    void Run(Scene& scene);
+    // How many passes ran and how many were skipped.
+    long Runs() const { return _runs; }
+    long Skips() const { return _skips; }
+
+private:
+    // The count of changes after a pass that changed nothing; 0 before any.
+    std::uint64_t _settledAt { 0 };
+    long _runs { 0 };
+    long _skips { 0 };
 };
 
 } // namespace engine

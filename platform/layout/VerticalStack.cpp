@@ -21,10 +21,10 @@ const LayoutElement* EnabledLayoutElement(const Node& node) {
 } // namespace
 
 void VerticalStack::SetPadding(Padding padding) {
-    _paddingLeft = padding.left;
-    _paddingRight = padding.right;
-    _paddingTop = padding.top;
-    _paddingBottom = padding.bottom;
+    SceneChanges::Write(_paddingLeft, padding.left);
+    SceneChanges::Write(_paddingRight, padding.right);
+    SceneChanges::Write(_paddingTop, padding.top);
+    SceneChanges::Write(_paddingBottom, padding.bottom);
 }
 
 void VerticalStack::ArrangeWidths() {

@@ -2,6 +2,7 @@
 
 #include "platform/scene/ClassInfo.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneChanges.h"
 
 namespace engine {
 
@@ -20,16 +21,16 @@ public:
     Padding GetPadding() const { return { _paddingLeft, _paddingRight, _paddingTop, _paddingBottom }; }
     void SetPadding(Padding padding);
     float Spacing() const { return _spacing; }
-    void SetSpacing(float spacing) { _spacing = spacing; }
+    void SetSpacing(float spacing) { SceneChanges::Write(_spacing, spacing); }
     // Children stretch to the stack's width less the side padding.
     bool ControlChildWidth() const { return _controlChildWidth; }
-    void SetControlChildWidth(bool control) { _controlChildWidth = control; }
+    void SetControlChildWidth(bool control) { SceneChanges::Write(_controlChildWidth, control); }
     // Children with a layout element on their own node (a text label) take its preferred height.
     bool FitLabelHeights() const { return _fitLabelHeights; }
-    void SetFitLabelHeights(bool fit) { _fitLabelHeights = fit; }
+    void SetFitLabelHeights(bool fit) { SceneChanges::Write(_fitLabelHeights, fit); }
     // The stack's own height becomes what its children need, so stacks nest.
     bool FitOwnHeight() const { return _fitOwnHeight; }
-    void SetFitOwnHeight(bool fit) { _fitOwnHeight = fit; }
+    void SetFitOwnHeight(bool fit) { SceneChanges::Write(_fitOwnHeight, fit); }
 
     // Width first, top-down: a parent stack sets its children's widths before they measure.
     void ArrangeWidths();

@@ -42,8 +42,10 @@ protected:
     virtual void OnEnable() {}
     // Once, before the first frame step.
     virtual void OnStart() {}
-    virtual void OnFrame() {}
-    virtual void OnFixedStep() {}
+    // The default frame and fixed steps do nothing and say so: the scene stops calling them
+    // on a component whose class has none of its own (so an override never calls them).
+    virtual void OnFrame() { _noFrameStep = true; }
+    virtual void OnFixedStep() { _noFixedStep = true; }
     // `paused` is true when the app goes to the background, false when it comes back.
     virtual void OnAppPause(bool paused) { (void)paused; }
     virtual void OnAppQuit() {}
@@ -62,6 +64,8 @@ private:
     bool _started { false };
     bool _startQueued { false };
     bool _registered { false };
+    bool _noFrameStep { false };
+    bool _noFixedStep { false };
     // Where the scene keeps this component in its list of all and in its class's list.
     std::size_t _sceneSlot { 0 };
     std::size_t _classSlot { 0 };

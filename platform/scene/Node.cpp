@@ -2,6 +2,7 @@
 
 #include "platform/scene/ClassRegistry.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneChanges.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -77,6 +78,7 @@ void Node::SetActive(bool active) {
         return;
     bool wasActive = ActiveInScene();
     _active = active;
+    SceneChanges::Note();
     bool isActive = ActiveInScene();
     if (!wasActive && isActive)
         _scene.ActivateTree(*this);
@@ -87,6 +89,7 @@ void Node::SetActive(bool active) {
 Component& Node::AddComponent(std::unique_ptr<Component> component) {
     Component& added = *component;
     _components.push_back(std::move(component));
+    SceneChanges::Note();
     AttachComponent(added);
     if (ActiveInScene())
         _scene.EnableComponent(added);

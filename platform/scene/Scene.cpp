@@ -1,6 +1,7 @@
 #include "platform/scene/Scene.h"
 
 #include "platform/scene/Guard.h"
+#include "platform/scene/SceneChanges.h"
 #include "platform/scene/SceneLoader.h"
 
 #include <algorithm>
@@ -53,6 +54,7 @@ void Scene::EnableComponent(Component& component) {
             return;
     }
     component._enabled = true;
+    SceneChanges::Note();
     RunStep(
         component, [&] { component.OnEnable(); }, "OnEnable");
     if (!component._started && !component._startQueued) {
@@ -65,6 +67,7 @@ void Scene::DisableComponent(Component& component) {
     if (!component._enabled)
         return;
     component._enabled = false;
+    SceneChanges::Note();
     RunStep(
         component, [&] { component.OnDisable(); }, "OnDisable");
 }
@@ -162,7 +165,7 @@ void Scene::RunFixedSteps() {
         if (!slot)
             continue;
         Component& component = *slot;
-        if (component._enabled && component._started && component.Alive())
+        if (component._enabled && component._started && !component._noFixedStep && component.Alive())
             RunStep(
                 component, [&] { component.OnFixedStep(); }, "OnFixedStep");
     }
@@ -190,7 +193,7 @@ void Scene::RunFrameSteps() {
         if (!slot)
             continue;
         Component& component = *slot;
-        if (component._enabled && component._started && component.Alive())
+        if (component._enabled && component._started && !component._noFrameStep && component.Alive())
             RunStep(
                 component, [&] { component.OnFrame(); }, "OnFrame");
     }

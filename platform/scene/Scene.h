@@ -3,6 +3,7 @@
 #include "platform/scene/Input.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/SceneChanges.h"
 #include "platform/scene/Template.h"
 
 #include <cstdint>
@@ -115,7 +116,10 @@ public:
     // Grows whenever a rectangle of the scene changes or a tree is attached or detached;
     // the rectangles keep their computed canvas geometry while it stands still.
     std::uint64_t GeometryRevision() const { return _geometryRevision; }
-    void GeometryChanged() { ++_geometryRevision; }
+    void GeometryChanged() {
+        ++_geometryRevision;
+        SceneChanges::Note();
+    }
 
     // Components attached to nodes that are not freed yet (destroyed ones count until the
     // end of their frame).

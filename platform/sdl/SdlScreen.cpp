@@ -18,7 +18,7 @@ void SdlScreen::Layout(Scene& scene) {
     TextLabel::SetFontMeasure(scene, _measure);
     _scaler.SetWindowSize(_video.DrawableSize());
     _scaler.ApplyTo(scene.Root());
-    LayoutPass::Run(scene);
+    _layoutPass.Run(scene);
 }
 
 void SdlScreen::Draw(Scene& scene) {

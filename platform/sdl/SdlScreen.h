@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/layout/CanvasScaler.h"
+#include "platform/layout/LayoutPass.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlSceneDrawer.h"
 #include "platform/sdl/SdlVideo.h"
@@ -40,6 +41,7 @@ public:
     SdlFonts& Fonts() { return _fonts; }
     SdlSceneDrawer& Drawer() { return _drawer; }
     const CanvasScaler& Scaler() const { return _scaler; }
+    const FrameLayoutPass& LayoutPasses() const { return _layoutPass; }
 
 private:
     SdlVideo _video;
@@ -48,6 +50,7 @@ private:
     // so a scene that outlives the screen measures with the approximation instead.
     std::shared_ptr<FontMeasure> _measure { std::shared_ptr<FontMeasure>(&_fonts, [](FontMeasure*) {}) };
     CanvasScaler _scaler;
+    FrameLayoutPass _layoutPass;
     SdlSceneDrawer _drawer;
     std::optional<std::filesystem::path> _screenshot;
     long _drawCount { 0 };

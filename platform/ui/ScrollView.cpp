@@ -178,8 +178,26 @@ void ScrollView::OnScroll(PointerEventData& data) {
 }
 
 void ScrollView::OnFrame() {
-    StepMotion(GetScene().FrameTime(), true, true);
+    // Pages lie in the scene by the dozen, most of them at rest under other screens.
+    if (AtRest())
+        return;
+    std::uint64_t before = SceneChanges::Count();
+    float seconds = GetScene().FrameTime();
+    StepMotion(seconds, true, true);
     FinishFrame();
+    NoteRest(before, seconds, true);
+}
+
+void ScrollView::NoteRest(std::uint64_t before, float seconds, bool settled) {
+    bool still =
+        settled && seconds > 0 && !_dragging && _velocity == Vec2 {} && SceneChanges::Count() == before;
+    _restingAt = still ? before : 0;
+}
+
+bool ScrollView::AtRest() const {
+    return _restingAt != 0 && _restingAt == SceneChanges::Count() && !_dragging && _velocity == Vec2 {} &&
+           _horizontalScrollbar.Get() == _listenedHorizontal.Get() &&
+           _verticalScrollbar.Get() == _listenedVertical.Get();
 }
 
 void ScrollView::OnDisable() {

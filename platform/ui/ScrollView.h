@@ -5,6 +5,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/SceneChanges.h"
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/Scrollbar.h"
 
@@ -50,44 +51,89 @@ public:
     }
 
     Node* Content() const { return _content.Get(); }
-    void SetContent(Node* content) { _content = content; }
+    void SetContent(Node* content) {
+        _content = content;
+        Unsettle();
+    }
     // The viewport node, or the scroll view's own node when none is set.
     Node& Viewport() const;
-    void SetViewport(Node* viewport) { _viewport = viewport; }
+    void SetViewport(Node* viewport) {
+        _viewport = viewport;
+        Unsettle();
+    }
     bool Horizontal() const { return _horizontal; }
-    void SetHorizontal(bool on) { _horizontal = on; }
+    void SetHorizontal(bool on) {
+        _horizontal = on;
+        Unsettle();
+    }
     bool Vertical() const { return _vertical; }
-    void SetVertical(bool on) { _vertical = on; }
+    void SetVertical(bool on) {
+        _vertical = on;
+        Unsettle();
+    }
     MovementType Movement() const { return _movementType; }
-    void SetMovement(MovementType type) { _movementType = type; }
+    void SetMovement(MovementType type) {
+        _movementType = type;
+        Unsettle();
+    }
     // Seconds: about how long an elastic bounce takes to settle back.
     float Elasticity() const { return _elasticity; }
-    void SetElasticity(float seconds) { _elasticity = seconds; }
+    void SetElasticity(float seconds) {
+        _elasticity = seconds;
+        Unsettle();
+    }
     bool Inertia() const { return _inertia; }
-    void SetInertia(bool on) { _inertia = on; }
+    void SetInertia(bool on) {
+        _inertia = on;
+        Unsettle();
+    }
     // Fraction of the gliding speed kept after one second.
     float DecelerationRate() const { return _decelerationRate; }
-    void SetDecelerationRate(float rate) { _decelerationRate = rate; }
+    void SetDecelerationRate(float rate) {
+        _decelerationRate = rate;
+        Unsettle();
+    }
     // Canvas units the content moves per wheel notch. By default about three lines of body
     // text on the reference canvas, as a desktop wheel steps through a document; one unit a
     // notch would leave a page all but still under the wheel.
     static constexpr float DefaultScrollSensitivity { 180.0F };
     float ScrollSensitivity() const { return _scrollSensitivity; }
-    void SetScrollSensitivity(float units) { _scrollSensitivity = units; }
+    void SetScrollSensitivity(float units) {
+        _scrollSensitivity = units;
+        Unsettle();
+    }
 
     Scrollbar* HorizontalScrollbar() const { return _horizontalScrollbar.Get(); }
-    void SetHorizontalScrollbar(Scrollbar* scrollbar) { _horizontalScrollbar = scrollbar; }
+    void SetHorizontalScrollbar(Scrollbar* scrollbar) {
+        _horizontalScrollbar = scrollbar;
+        Unsettle();
+    }
     Scrollbar* VerticalScrollbar() const { return _verticalScrollbar.Get(); }
-    void SetVerticalScrollbar(Scrollbar* scrollbar) { _verticalScrollbar = scrollbar; }
+    void SetVerticalScrollbar(Scrollbar* scrollbar) {
+        _verticalScrollbar = scrollbar;
+        Unsettle();
+    }
     ScrollbarVisibility HorizontalScrollbarVisibility() const { return _horizontalScrollbarVisibility; }
-    void SetHorizontalScrollbarVisibility(ScrollbarVisibility v) { _horizontalScrollbarVisibility = v; }
+    void SetHorizontalScrollbarVisibility(ScrollbarVisibility v) {
+        _horizontalScrollbarVisibility = v;
+        Unsettle();
+    }
     ScrollbarVisibility VerticalScrollbarVisibility() const { return _verticalScrollbarVisibility; }
-    void SetVerticalScrollbarVisibility(ScrollbarVisibility v) { _verticalScrollbarVisibility = v; }
+    void SetVerticalScrollbarVisibility(ScrollbarVisibility v) {
+        _verticalScrollbarVisibility = v;
+        Unsettle();
+    }
     // Canvas units between a scrollbar and the viewport it leaves room for.
     float HorizontalScrollbarSpacing() const { return _horizontalScrollbarSpacing; }
-    void SetHorizontalScrollbarSpacing(float units) { _horizontalScrollbarSpacing = units; }
+    void SetHorizontalScrollbarSpacing(float units) {
+        _horizontalScrollbarSpacing = units;
+        Unsettle();
+    }
     float VerticalScrollbarSpacing() const { return _verticalScrollbarSpacing; }
-    void SetVerticalScrollbarSpacing(float units) { _verticalScrollbarSpacing = units; }
+    void SetVerticalScrollbarSpacing(float units) {
+        _verticalScrollbarSpacing = units;
+        Unsettle();
+    }
 
     // Raised in the frame step after the content moved, with the normalised position.
     Event<Vec2>& OnValueChanged() { return _onValueChanged; }
@@ -129,6 +175,16 @@ protected:
     // Moves the content by canvas units.
     void MoveContent(Vec2 delta);
 
+    // Whether this frame would write only what every value already is: nothing that the
+    // frame reads changed since a frame that moved nothing and left the view without speed.
+    bool AtRest() const;
+    // After a frame step that began when the count of scene changes was `before`: whether
+    // it moved nothing, its own state (`settled`) included. Only a frame whose motion really
+    // ran (`seconds` above 0) tells that the content stays where it is.
+    void NoteRest(std::uint64_t before, float seconds, bool settled);
+    // A settings change can set a resting content moving (an axis turned on out of bounds).
+    void Unsettle() { _restingAt = 0; }
+
 private:
     void UpdateScrollbars();
     // Shows or hides the scrollbar of an axis (0 horizontal, 1 vertical) by its visibility;
@@ -166,6 +222,8 @@ private:
     // The scrollbars whose value changes this view already listens to.
     Ref<Scrollbar> _listenedHorizontal;
     Ref<Scrollbar> _listenedVertical;
+    // The count of scene changes after the last frame that moved nothing; 0 when moving.
+    std::uint64_t _restingAt { 0 };
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "platform/core/Math.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneChanges.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +29,7 @@ SnappingCarousel::SnappingCarousel() { SetVertical(false); }
 
 void SnappingCarousel::StartAutoArranging(Node& elementsParent) {
     _elements = &elementsParent;
+    Unsettle();
     if (!Content())
         SetContent(&elementsParent);
     Arrange();
@@ -37,7 +39,10 @@ void SnappingCarousel::StartAutoArranging(Node& elementsParent) {
     _reported = SelectedIndex();
 }
 
-void SnappingCarousel::ScrollToIndex(int index) { _counter = index; }
+void SnappingCarousel::ScrollToIndex(int index) {
+    _counter = index;
+    Unsettle();
+}
 
 void SnappingCarousel::JumpToIndex(int index) {
     _counter = index;
@@ -146,6 +151,7 @@ void SnappingCarousel::OnEndDrag(PointerEventData& data) {
     if (std::abs(speed) >= _swipeVelocity)
         target = speed < 0 ? static_cast<int>(std::floor(shown)) + 1 : static_cast<int>(std::ceil(shown)) - 1;
     _counter = std::clamp(target, 0, count - 1);
+    Unsettle();
     SetVelocity({ 0, Velocity().y });
 }
 
@@ -154,6 +160,11 @@ void SnappingCarousel::OnFrame() {
         ScrollView::OnFrame();
         return;
     }
+    if (AtRest())
+        return;
+    std::uint64_t before = SceneChanges::Count();
+    float arrangedWidth = _arrangedWidth;
+    int reported = _reported;
     float seconds = GetScene().FrameTime();
     Arrange();
     // The pages' own motion is the snap; the scroll view moves the content only vertically.
@@ -161,6 +172,7 @@ void SnappingCarousel::OnFrame() {
     if (!Dragging() && Snap(seconds))
         ReportSelection();
     FinishFrame();
+    NoteRest(before, seconds, _arrangedWidth == arrangedWidth && _reported == reported);
 }
 
 void SnappingCarousel::Describe(ClassTable<SnappingCarousel>& table) {

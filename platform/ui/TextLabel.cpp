@@ -2,6 +2,7 @@
 
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneChanges.h"
 
 #include <array>
 #include <cmath>
@@ -38,9 +39,11 @@ LabelContext& TextLabel::Context() const {
     return *_context;
 }
 
+// A label's preferred height is one of the layout's inputs.
 void TextLabel::Changed() {
     ++_revision;
     ++Context().changes;
+    SceneChanges::Note();
 }
 
 unsigned long long TextLabel::Changes(Scene& scene) { return scene.Context<LabelContext>().changes; }
@@ -86,6 +89,8 @@ void TextLabel::SetFontMeasure(Scene& scene, std::weak_ptr<FontMeasure> measure)
         return;
     context.installed = std::move(measure);
     ++context.fontsGeneration;
+    // Every label measures again, and what is laid out by their heights moves with them.
+    SceneChanges::Note();
 }
 
 void TextLabel::Describe(ClassTable<TextLabel>& table) {

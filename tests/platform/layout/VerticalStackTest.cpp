@@ -1,9 +1,14 @@
 #include "platform/layout/VerticalStack.h"
 #include "platform/layout/LayoutPass.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneChanges.h"
 #include "platform/ui/TextLabel.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
 
 namespace {
 
@@ -99,6 +104,83 @@ TEST_F(VerticalStackTest, InactiveOrDisabledStacksLeaveTheirChildren) {
     column.SetActive(false);
     engine::LayoutPass::Run(scene);
     EXPECT_EQ(a.Rect().AnchoredPosition().y, 123);
+}
+
+// The frame's pass skips a settled tree and runs after anything it reads changed: after
+// each change below, a full pass must find nothing left to move.
+TEST_F(VerticalStackTest, TheFramePassRunsAfterEveryChangeItReadsAndOnlyThen) {
+    stack.SetControlChildWidth(true);
+    Node& inner = Add("Inner", 0);
+    auto& innerStack = inner.AddComponent<VerticalStack>();
+    innerStack.SetControlChildWidth(true);
+    innerStack.SetFitLabelHeights(true);
+    innerStack.SetFitOwnHeight(true);
+    auto& label = inner.AddChild("Text").AddComponent<engine::TextLabel>();
+    label.SetFontSize(20);
+    label.SetText("aaaa bbbb");
+    Node& middle = Add("Middle", 60);
+    Add("After", 60);
+
+    // Twice as tall lines as the approximation: what fonts installed later would change.
+    struct TallLines final : engine::FontMeasure {
+        int LineSkip(engine::FontStyle, int size) override { return size * 5 / 2; }
+        int TextWidth(engine::FontStyle style, int size, std::string_view text) override {
+            return approximate.TextWidth(style, size, text);
+        }
+        engine::ApproximateFontMeasure approximate;
+    } tallLines;
+
+    engine::FrameLayoutPass pass;
+    auto settled = [&](const char* change) {
+        pass.Run(scene);
+        pass.Run(scene);
+        std::uint64_t before = engine::SceneChanges::Count();
+        engine::LayoutPass::Run(scene);
+        EXPECT_EQ(engine::SceneChanges::Count(), before) << "after " << change;
+    };
+    settled("building");
+    float height = stack.ContentHeight();
+    long runs = pass.Runs();
+    for (int i = 0; i < 3; ++i)
+        pass.Run(scene);
+    EXPECT_EQ(pass.Runs(), runs);
+    EXPECT_EQ(stack.ContentHeight(), height);
+
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        { "a longer text", [&] { label.SetText("aaaa bbbb cccc dddd eeee ffff gggg hhhh"); } },
+        { "a larger font", [&] { label.SetFontSize(30); } },
+        { "a child resized",
+          [&] {
+              middle.Rect().SetSize({ 100, 90 });
+          } },
+        { "a child deactivated", [&] { middle.SetActive(false); } },
+        { "a child activated", [&] { middle.SetActive(true); } },
+        { "a child added", [&] { Add("Added", 40); } },
+        { "a child destroyed", [&] { scene.Destroy(*column.Find("Added")); } },
+        { "the spacing", [&] { stack.SetSpacing(12); } },
+        { "the padding",
+          [&] {
+              stack.SetPadding({ 0, 0, 90, 0 });
+          } },
+        { "the window narrower",
+          [&] {
+              scene.Root().Rect().SetSizeDelta({ 120, 1000 });
+          } },
+        { "other fonts", [&] { engine::TextLabel::SetFontMeasure(&tallLines); } },
+    };
+    for (const Change& change : changes) {
+        height = stack.ContentHeight();
+        runs = pass.Runs();
+        change.apply();
+        settled(change.name);
+        EXPECT_GT(pass.Runs(), runs) << change.name;
+        EXPECT_NE(stack.ContentHeight(), height) << change.name;
+    }
+    engine::TextLabel::SetFontMeasure(nullptr);
 }
 
 } // namespace

@@ -159,3 +159,25 @@ TEST(ScrollView, WheelAndNormalizedPosition) {
     ASSERT_EQ(changes.size(), 2U); // once for the move, not every frame
     EXPECT_FLOAT_EQ(changes[1].y, 0.25F);
 }
+
+// A view at rest skips its frames; whatever it reads that changes wakes it up again.
+TEST(ScrollView, AViewAtRestFollowsWhatChangesUnderIt) {
+    // Settled at the top; then the content shrinks below the viewport's height, out of
+    // sight under its bottom edge, and springs back to where its pivot (its bottom) puts it.
+    ScrollScene s;
+    s.Frames(10);
+    EXPECT_NEAR(s.Top(), 500, 0.01F);
+    s.content->Rect().SetSize({ 400, 200 });
+    s.Frames(60);
+    EXPECT_NEAR(s.Bottom(), 100, 0.01F);
+
+    // Pulled sideways while the view scrolls vertically only, it stays; once the view
+    // scrolls that way too, the content springs back into its bounds.
+    ScrollScene side;
+    side.content->Rect().SetAnchoredPosition(side.content->Rect().AnchoredPosition() + Vec2 { 50, 0 });
+    side.Frames(10);
+    EXPECT_NEAR(side.content->Rect().CanvasRect().x, 150, 0.01F);
+    side.view->SetHorizontal(true);
+    side.Frames(60);
+    EXPECT_NEAR(side.content->Rect().CanvasRect().x, 100, 0.01F);
+}
