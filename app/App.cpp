@@ -91,8 +91,8 @@ void App::StartPlatform() {
         _audio = std::make_unique<engine::SilentAudioPlayer>();
     } else {
         _clock = std::make_unique<engine::SdlClock>();
-        _audioDevice = std::make_unique<engine::SdlAudioDevice>();
-        _audio = std::make_unique<engine::SdlAudioPlayer>(*_audioDevice);
+        _audio = std::make_unique<engine::SilentAudioPlayer>();
+        _audioPending = true;
     }
     std::filesystem::path prefs = _options.prefs.value_or(engine::DefaultPreferencesFolder("Duas", "Duas"));
     _preferences = std::make_unique<engine::PreferencesStore>(prefs);
@@ -140,7 +140,28 @@ engine::Vec2 App::WindowPointToCanvas(engine::Vec2 windowPoint) const {
     return _screen->Scaler().WindowToCanvas(windowPoint * scale);
 }
 
-void App::RunFrame() { _loop->RunFrame(); }
+void App::RunFrame() {
+    _loop->RunFrame();
+    if (_audioPending)
+        OpenAudioDevice();
+}
+
+void App::OpenAudioDevice() {
+    _audioPending = false;
+    auto device = std::make_unique<engine::SdlAudioDevice>();
+    auto player = std::make_unique<engine::SdlAudioPlayer>(*device);
+    // Whatever the first frame asked of the stand-in goes on in the real player.
+    player->SetLoop(_audio->Loop());
+    if (_audio->Clip()) {
+        player->SetClip(_audio->Clip());
+        player->SetPosition(_audio->Position());
+        if (_audio->IsPlaying())
+            player->Play();
+    }
+    _scene.SetAudio(player.get());
+    _audio = std::move(player);
+    _audioDevice = std::move(device);
+}
 
 void App::RunDrawnFrame() {
     _drawThisFrame = true;

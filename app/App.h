@@ -49,6 +49,8 @@ private:
     void StartPlatform();
     void BuildScene();
     void RunFrame();
+    // The sound device and its player, in place of the silent stand-in of the first frame.
+    void OpenAudioDevice();
     // A frame that draws even in a headless run.
     void RunDrawnFrame();
     void RunScript();
@@ -78,6 +80,10 @@ private:
     std::unique_ptr<engine::PointerDispatcher> _pointer;
     std::unique_ptr<engine::SdlEvents> _events;
     bool _audioWasPlaying { false };
+    // A window's sound device opens after its first frame: opening it takes from a few
+    // milliseconds to a tenth of a second (no card: ALSA fails, SDL waits on its hot-plug
+    // thread), time the first frame need not wait for.
+    bool _audioPending { false };
     // Headless frames draw only when asked: drawing the reference screen in software costs
     // far more than the rest of a frame, and only screenshots and drawing tests need it.
     bool _drawThisFrame { false };

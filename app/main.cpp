@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
@@ -16,6 +18,15 @@ int main(int argc, char** argv) {
         std::filesystem::path content = options.content.value_or(DefaultContentFolder(argv[0]));
         App app(std::move(options), content);
         status = app.Run();
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__) && !defined(__ANDROID__)
+        // Every preference is on disk by now (each write is flushed and renamed into place),
+        // so taking the scene down would only free memory that the system takes back at
+        // once. Debug and sanitizer builds, and Android's activity, still go the whole way.
+        std::cout.flush();
+        std::cerr.flush();
+        std::fflush(nullptr);
+        std::_Exit(status);
+#endif
     } catch (const UsageError& error) {
         std::cerr << "duas: " << error.what() << '\n' << AppOptions::Usage() << '\n';
         status = 2;
