@@ -32,6 +32,10 @@ void AFrameAtRest(benchmark::State& state) {
     for (auto _ : state)
         book.Frame();
 }
-BENCHMARK(AFrameAtRest)->ArgName("section")->Arg(StartScreen)->Arg(SectionPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AFrameAtRest)
+    ->ArgName("section")
+    ->Arg(StartScreen)
+    ->Arg(SectionPage)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
