@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 namespace {
@@ -128,7 +129,8 @@ TEST_F(VerticalStackTest, TheFramePassRunsAfterEveryChangeItReadsAndOnlyThen) {
             return approximate.TextWidth(style, size, text);
         }
         engine::ApproximateFontMeasure approximate;
-    } tallLines;
+    };
+    auto tallLines = std::make_shared<TallLines>();
 
     engine::FrameLayoutPass pass;
     auto settled = [&](const char* change) {
@@ -170,7 +172,7 @@ TEST_F(VerticalStackTest, TheFramePassRunsAfterEveryChangeItReadsAndOnlyThen) {
           [&] {
               scene.Root().Rect().SetSizeDelta({ 120, 1000 });
           } },
-        { "other fonts", [&] { engine::TextLabel::SetFontMeasure(&tallLines); } },
+        { "other fonts", [&] { engine::TextLabel::SetFontMeasure(scene, tallLines); } },
     };
     for (const Change& change : changes) {
         height = stack.ContentHeight();
@@ -180,7 +182,6 @@ TEST_F(VerticalStackTest, TheFramePassRunsAfterEveryChangeItReadsAndOnlyThen) {
         EXPECT_GT(pass.Runs(), runs) << change.name;
         EXPECT_NE(stack.ContentHeight(), height) << change.name;
     }
-    engine::TextLabel::SetFontMeasure(nullptr);
 }
 
 } // namespace
