@@ -1,9 +1,23 @@
 #include "app/AppOptions.h"
 
-const char* AppOptions::Usage() {
-    return "usage: duas [--headless] [--script FILE|-] [--prefs DIR] [--android] [--screenshot FILE.png] "
-           "[--content DIR] [--scene FILE]";
+#include "app/ContentFolder.h"
+
+const char* AppOptions::Help() {
+    return "Usage: duas [OPTION]...\n"
+           "Quranic supplications for Ingush, Chechen and Russian readers.\n"
+           "\n"
+           "  --headless            run without a window, on a test clock (one frame unless a script runs)\n"
+           "  --script FILE         run the commands of FILE, one a line ('-' reads standard input)\n"
+           "  --screenshot FILE     save the screen as a PNG when the run ends\n"
+           "  --prefs DIR           keep the preferences in DIR instead of the per-user folder\n"
+           "  --content DIR         read the content from DIR instead of looking for it\n"
+           "  --scene FILE          run FILE instead of scene.json (relative: within the content folder)\n"
+           "  --android             behave as on Android (the back key steps back, then quits)\n"
+           "  --help                print this help and exit\n"
+           "  --version             print the version and exit\n";
 }
+
+const char* AppOptions::Hint() { return "Try 'duas --help' for the list of options."; }
 
 AppOptions AppOptions::Parse(const std::vector<std::string>& arguments) {
     AppOptions options;
@@ -18,6 +32,10 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& arguments) {
             options.headless = true;
         else if (option == "--android")
             options.android = true;
+        else if (option == "--help")
+            options.help = true;
+        else if (option == "--version")
+            options.version = true;
         else if (option == "--script")
             options.script = value();
         else if (option == "--prefs")
@@ -35,9 +53,5 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& arguments) {
 }
 
 std::filesystem::path DefaultContentFolder(const char* argv0) {
-    std::error_code error;
-    std::filesystem::path executable = std::filesystem::canonical("/proc/self/exe", error);
-    if (error)
-        executable = std::filesystem::absolute(argv0);
-    return executable.parent_path().parent_path() / "content";
+    return ExecutablePath(argv0).parent_path().parent_path() / "content";
 }

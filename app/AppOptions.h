@@ -12,18 +12,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The app's command line:
-//   --headless            no window: offscreen drawing on a test clock
-//   --script FILE | -     commands to run, one a line ("-" reads standard input)
-//   --prefs DIR           where the preferences live (instead of SDL's preference path)
-//   --android             behave as on Android (the back key steps back, then quits)
-//   --screenshot FILE.png save the screen when the run ends
-//   --content DIR         the content folder (default: content/ beside the executable's folder)
-//   --scene FILE          the scene description to run instead of scene.json; a relative
-//                         path is taken within the content folder ("demo/scene.json")
+// The app's command line; Help() lists every option with one line each.
 struct AppOptions {
     bool headless { false };
     bool android { false };
+    bool help { false };
+    bool version { false };
     std::optional<std::string> script;
     std::optional<std::filesystem::path> prefs;
     std::optional<std::filesystem::path> screenshot;
@@ -31,7 +25,10 @@ struct AppOptions {
     std::optional<std::filesystem::path> scene;
 
     static AppOptions Parse(const std::vector<std::string>& arguments);
-    static const char* Usage();
+    // What --help prints.
+    static const char* Help();
+    // The line after a usage error.
+    static const char* Hint();
 };
 
 // content/ at the root of the build tree, where the build lays it out: the folder above the

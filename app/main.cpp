@@ -1,8 +1,10 @@
-// The app: checks its content, builds the scene from content/scene.json and runs it, in a
+// The app: finds and checks its content, builds the scene from scene.json and runs it, in a
 // window or headless from a script.
 
 #include "app/App.h"
 #include "app/AppOptions.h"
+#include "app/ContentFolder.h"
+#include "generated/Version.h"
 
 #include <SDL.h>
 
@@ -15,7 +17,16 @@ int main(int argc, char** argv) {
     int status = 0;
     try {
         AppOptions options = AppOptions::Parse({ argv + 1, argv + argc });
-        std::filesystem::path content = options.content.value_or(DefaultContentFolder(argv[0]));
+        if (options.help) {
+            std::cout << AppOptions::Help();
+            return 0;
+        }
+        if (options.version) {
+            std::cout << "duas " << AppVersion << '\n';
+            return 0;
+        }
+        std::filesystem::path content =
+            FindContent(ContentPlaces(options.content, ExecutablePath(argv[0]), DUAS_INSTALLED_CONTENT));
         App app(std::move(options), content);
         status = app.Run();
 #if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__) && !defined(__ANDROID__)
@@ -28,7 +39,7 @@ int main(int argc, char** argv) {
         std::_Exit(status);
 #endif
     } catch (const UsageError& error) {
-        std::cerr << "duas: " << error.what() << '\n' << AppOptions::Usage() << '\n';
+        std::cerr << "duas: " << error.what() << ". " << AppOptions::Hint() << '\n';
         status = 2;
     } catch (const std::exception& error) {
         std::cerr << "duas: " << error.what() << '\n';

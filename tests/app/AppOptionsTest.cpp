@@ -18,6 +18,17 @@ TEST(AppOptions, ReadsEveryOption) {
     EXPECT_EQ(options.scene, std::filesystem::path("demo/scene.json"));
 }
 
+TEST(AppOptions, HelpListsEveryOptionItReads) {
+    EXPECT_TRUE(AppOptions::Parse({ "--help" }).help);
+    EXPECT_TRUE(AppOptions::Parse({ "--version" }).version);
+    std::string help = AppOptions::Help();
+    for (const char* option : { "--headless", "--script", "--prefs", "--android", "--screenshot", "--content",
+                                "--scene", "--help", "--version" }) {
+        std::string line = std::string("\n  ") + option + " ";
+        EXPECT_THAT(help, HasSubstr(line)) << option << " has no line of its own";
+    }
+}
+
 TEST(AppOptions, RefusesWhatItDoesNotKnow) {
     struct Case {
         std::vector<std::string> arguments;
