@@ -17,8 +17,11 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${DUAS_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The app opens SDL2_mixer only when it first plays (DUAS_MIXER_LIBRARY), so dpkg-shlibdeps
+# cannot see it; Mix_GetMusicPosition came with SDL2_mixer 2.6.0.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-mixer-2.0-0 (>= 2.6.0)")
 if(DUAS_SYSTEM_FONTS)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-noto-core)
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", fonts-noto-core")
 endif()
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_STRIP_FILES ON)
