@@ -16,8 +16,9 @@ using ::testing::HasSubstr;
 namespace {
 
 struct Folder {
-    fs::path root = fs::temp_directory_path() / ("duas-content-" + std::to_string(::getpid()) + "-" +
-                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path root =
+        fs::temp_directory_path() / ("duas-content-" + std::to_string(::getpid()) + "-" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     Folder() {
         fs::remove_all(root);
         fs::create_directories(root);
