@@ -104,11 +104,12 @@ int MainController::PreviousChapter() const {
 }
 
 void MainController::OpenChapter(engine::Node* chapter) {
+    // Checked before anything changes: a control bound without its object closes nothing.
+    if (!chapter)
+        throw engine::MissingReference("OpenChapter needs a scene object");
     CloseScreens();
     for (const auto& each : _chapters)
         each->SetActive(false);
-    if (!chapter)
-        throw engine::MissingReference("OpenChapter needs a scene object");
     chapter->SetActive(true);
     auto found =
         std::find_if(_chapters.begin(), _chapters.end(),

@@ -5,6 +5,21 @@
 
 #include <algorithm>
 
+namespace {
+// Raises a flag for the life of a scope and lowers it however the scope ends: a restore
+// that throws must leave the toggle writing at once again.
+class RaisedFlag {
+public:
+    explicit RaisedFlag(bool& flag) : _flag(flag) { _flag = true; }
+    ~RaisedFlag() { _flag = false; }
+    RaisedFlag(const RaisedFlag&) = delete;
+    RaisedFlag& operator=(const RaisedFlag&) = delete;
+
+private:
+    bool& _flag;
+};
+} // namespace
+
 void MainController::SaveText(int sectionID, int pageID, int textID, Languages language, Page* originalPage) {
     // The page text ID alone decides between adding and removing.
     auto found = std::find(_savedTextIDs.begin(), _savedTextIDs.end(), textID);
@@ -53,13 +68,14 @@ void MainController::RestoreSaves() {
         stored = storage->Read(*this);
     if (stored.record)
         saves = *stored.record;
-    _restoring = true;
-    for (const SavedPagesStorage::Entry& entry : stored.entries) {
-        SaveText(entry.section, entry.page, entry.text, static_cast<Languages>(entry.language),
-                 entry.sectionPage);
-        entry.sectionPage->OnSavedButton();
+    {
+        RaisedFlag restoring(_restoring);
+        for (const SavedPagesStorage::Entry& entry : stored.entries) {
+            SaveText(entry.section, entry.page, entry.text, static_cast<Languages>(entry.language),
+                     entry.sectionPage);
+            entry.sectionPage->OnSavedButton();
+        }
     }
-    _restoring = false;
     if (_savedTextIDs.empty())
         savedSection.CreateInfoPage();
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/TextLabel.h"
 #include "recitation/AudioConrol.h"
 #include "texts/TextCatalogue.h"
+#include "texts/TranslatedText.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -187,7 +188,29 @@ std::optional<Violation> CheckPlayer(engine::Scene& scene) {
     return std::nullopt;
 }
 
+// Text elements that have registered (been created) and are not destroyed, in the tree under `node`.
+std::size_t LiveTextElements(const engine::Node& node) {
+    std::size_t count = 0;
+    for (int i = 0; i < node.ComponentCount(); ++i) {
+        const auto* text = dynamic_cast<const TranslatedText*>(&node.ComponentAt(i));
+        if (text && text->IsCreated() && text->Alive())
+            ++count;
+    }
+    for (int i = 0; i < node.ChildCount(); ++i)
+        count += LiveTextElements(node.Child(i));
+    return count;
+}
+
 } // namespace
+
+std::optional<Violation> CheckTextRegistry(engine::Scene& scene) {
+    std::size_t listed = Translator::RegistrySize(scene);
+    std::size_t live = LiveTextElements(scene.Root());
+    if (listed != live)
+        return Fail("the text registry lists the live text elements only",
+                    fmt::format("it lists {}, the scene has {} live", listed, live));
+    return std::nullopt;
+}
 
 SavedLists SavedLists::Of(const MainController& controller) {
     return { controller.SavedSectionIDs(), controller.SavedPageIDs(), controller.SavedTextIDs(),
@@ -209,6 +232,8 @@ std::optional<Violation> CheckBook(engine::Scene& scene) {
     if (auto bad = CheckCopies(*controller, lists))
         return bad;
     if (auto bad = CheckSectionPages(*controller, lists))
+        return bad;
+    if (auto bad = CheckTextRegistry(scene))
         return bad;
     return CheckPlayer(scene);
 }

@@ -42,9 +42,13 @@ std::string Describe(const SavedLists& lists);
 // - a section page shows its counter "k/n", and the saved picture on its save button (and
 //   counts as saved) exactly when its page text ID is in the list;
 // - the player panel lies between its hidden and shown positions;
-// - the selection of every section's carousel names one of its pages.
+// - the selection of every section's carousel names one of its pages;
+// - the text registry lists exactly the live text elements (CheckTextRegistry).
 // Returns the first one that does not hold.
 std::optional<Violation> CheckBook(engine::Scene& scene);
+
+// The translator's registry holds every created text element that is not destroyed, and no other.
+std::optional<Violation> CheckTextRegistry(engine::Scene& scene);
 
 // The stored "Save" record parses and holds the lists (its count is their length).
 std::optional<Violation> CheckStoredRecord(const engine::PreferencesStore& store, const SavedLists& lists);

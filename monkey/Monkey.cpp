@@ -159,6 +159,9 @@ private:
             }
             SavedLists after = SavedLists::Of(MainController::TheOne(scene));
             _result.mostSaved = std::max(_result.mostSaved, static_cast<long>(after.texts.size()));
+            auto texts = static_cast<long>(Translator::RegistrySize(scene));
+            _result.fewestTexts = _result.events == 1 ? texts : std::min(_result.fewestTexts, texts);
+            _result.mostTexts = std::max(_result.mostTexts, texts);
             Expect(_errors.Check());
             Expect(CheckBook(scene));
             if (_options.extraCheck)

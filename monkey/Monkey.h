@@ -51,6 +51,9 @@ struct MonkeyResult {
     long drawnFrames { 0 };
     // The most pages saved at once.
     long mostSaved { 0 };
+    // The text registry's size after the events: the fewest and the most elements listed.
+    long fewestTexts { 0 };
+    long mostTexts { 0 };
     double seconds { 0 };
     std::optional<Failure> failure;
 };

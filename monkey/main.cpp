@@ -94,7 +94,8 @@ int main(int argc, char** argv) {
         double rate = result.seconds > 0 ? static_cast<double>(result.events) / result.seconds : 0;
         std::cout << "duas_monkey: seed " << options.seed << ", " << result.events << " events, "
                   << result.restarts << " restarts, " << result.frames << " frames (" << result.drawnFrames
-                  << " drawn), at most " << result.mostSaved << " pages saved, in " << result.seconds
+                  << " drawn), at most " << result.mostSaved << " pages saved, text registry "
+                  << result.fewestTexts << " to " << result.mostTexts << " elements, in " << result.seconds
                   << " s (" << static_cast<long>(rate) << " events/s)\n";
         if (result.failure) {
             std::cout << "duas_monkey: FAILED at " << monkey::Report(options, *result.failure) << '\n';

@@ -6,6 +6,11 @@
 
 #include <stdexcept>
 
+TranslatedText::~TranslatedText() {
+    if (_registryIndex != Unregistered)
+        Forget(*this);
+}
+
 void TranslatedText::SetID(int id) {
     _textID = id;
     Touch(*this);

@@ -14,6 +14,12 @@ class TextLabel;
 // ID, the row of its saved language (or of the current language while that is Null).
 class TranslatedText : public Translator {
 public:
+    TranslatedText() = default;
+    // Leaves the registry, which holds no element after it is freed.
+    ~TranslatedText() override;
+    TranslatedText(const TranslatedText&) = delete;
+    TranslatedText& operator=(const TranslatedText&) = delete;
+
     int ID() const { return _textID; }
     // Stores the ID, then re-renders every registered text.
     void SetID(int id);

@@ -44,13 +44,34 @@ void Translator::SwitchLanguage(int languageID) {
 void Translator::AddText(TranslatedText& text) {
     State& state = GetState();
     text._registryIndex = state.textsObjects.size();
-    state.textsObjects.emplace_back(&text);
+    state.textsObjects.push_back(&text);
     state.touched.push_back(text._registryIndex);
 }
 
 void Translator::Touch(const TranslatedText& text) {
     if (text._registryIndex != TranslatedText::Unregistered)
         GetState().touched.push_back(text._registryIndex);
+}
+
+void Translator::Forget(TranslatedText& text) {
+    State* state = GetScene().FindContext<State>();
+    std::size_t index = text._registryIndex;
+    text._registryIndex = TranslatedText::Unregistered;
+    if (!state || index >= state->textsObjects.size())
+        return;
+    state->textsObjects.erase(state->textsObjects.begin() + static_cast<std::ptrdiff_t>(index));
+    for (std::size_t i = index; i < state->textsObjects.size(); ++i)
+        state->textsObjects[i]->_registryIndex = i;
+    std::erase(state->touched, index);
+    for (std::size_t& touched : state->touched) {
+        if (touched > index)
+            --touched;
+    }
+}
+
+std::size_t Translator::RegistrySize(engine::Scene& scene) {
+    const State* state = scene.FindContext<State>();
+    return state ? state->textsObjects.size() : 0;
 }
 
 void Translator::UpdateTexts() {
@@ -60,19 +81,19 @@ void Translator::UpdateTexts() {
     state.settled = false;
     std::vector<std::size_t> touched;
     touched.swap(state.touched);
-    // The registry keeps every element ever registered; the text elements of destroyed
-    // saved copies read absent and are passed over. An index error ends the pass here,
-    // with the elements before it already updated.
+    // The text elements of a saved copy destroyed this frame are still listed until the
+    // copy is freed; they are passed over. An index error ends the pass here, with the
+    // elements before it already updated.
     if (onlyTouched) {
         std::sort(touched.begin(), touched.end());
         touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
         for (std::size_t index : touched) {
-            if (TranslatedText* text = state.textsObjects[index].Get())
+            if (TranslatedText* text = state.textsObjects[index]; text->Alive())
                 text->Render(state.language, state.texts);
         }
     } else {
-        for (const auto& element : state.textsObjects) {
-            if (TranslatedText* text = element.Get())
+        for (TranslatedText* text : state.textsObjects) {
+            if (text->Alive())
                 text->Render(state.language, state.texts);
         }
     }

@@ -38,6 +38,9 @@ public:
     // unless set). Takes effect only before the first use of the scene's translator state.
     static void UseCatalogueFolder(engine::Scene& scene, std::filesystem::path folder);
 
+    // Elements in the registry of `scene`: the live ones, since a freed element leaves it.
+    static std::size_t RegistrySize(engine::Scene& scene);
+
     static void Describe(engine::ClassTable<Translator>& table);
 
 protected:
@@ -46,6 +49,8 @@ protected:
     // An element's own inputs (ID, saved language) changed: the next pass renders it even
     // when nothing else changed.
     void Touch(const TranslatedText& text);
+    // Takes a freed element out of the registry, the later ones and their touches moving up.
+    void Forget(TranslatedText& text);
 
 private:
     // Built at first use, in this order: the current language Ingush, the empty
@@ -57,7 +62,9 @@ private:
     // registry order.
     struct State {
         Languages language { Languages::Ingush };
-        std::vector<engine::Ref<TranslatedText>> textsObjects;
+        // Elements leave it as they are freed, so no pointer here dangles; a destroyed element
+        // waits for the end of its frame, and a pass passes over it.
+        std::vector<TranslatedText*> textsObjects;
         TextCatalogue texts;
         std::vector<std::size_t> touched {};
         bool settled { false };

@@ -29,6 +29,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,7 +82,7 @@ public:
         scene->SetAssets(assets.get());
         scene->SetAudio(&audio);
         scene->SetPreferences(preferences.get());
-        PreferencesSavedPages::InstallIn(*scene);
+        SavedPagesStorage::Install(*scene, makeStorage(*scene));
         engine::SceneLoader::Load(*scene, Description(), "book.json");
     }
     // Quits as the app does (the quit step runs), then takes the scene down.
@@ -156,6 +157,10 @@ public:
 
     std::filesystem::path PreferencesFolder() const { return _folder / "prefs"; }
 
+    // Where the book keeps its saved pages: the app's own unless a test gives another.
+    std::function<std::unique_ptr<SavedPagesStorage>(engine::Scene&)> makeStorage { [](engine::Scene& s) {
+        return std::make_unique<PreferencesSavedPages>(s);
+    } };
     engine::SilentAudioPlayer audio;
     std::unique_ptr<engine::PreferencesStore> preferences;
     std::unique_ptr<engine::AssetLibrary> assets;

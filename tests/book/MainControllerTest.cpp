@@ -170,3 +170,12 @@ TEST_F(MainControllerTest, BackKeyFromThePagesClosesThePlayerAsTheirToMenuButton
         EXPECT_EQ(book.Player().HideTurntable(), c.closes) << "back from " << c.opened;
     }
 }
+
+// A control bound without its scene object changes nothing before it fails.
+TEST_F(MainControllerTest, OpenChapterWithNoObjectFailsAndClosesNothing) {
+    book.Controller().OpenChapter(2, true);
+    book.Controller().OpenChapter(3, false);
+    EXPECT_THROW(book.Controller().OpenChapter(nullptr), engine::MissingReference);
+    EXPECT_EQ(ActiveChapters(), (std::vector<int> { 2, 3 }));
+    EXPECT_EQ(book.Controller().ChapterIsOpenNowID(), 2);
+}

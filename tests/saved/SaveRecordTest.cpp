@@ -233,3 +233,32 @@ TEST_F(SaveRecordTest, ACountOfBillionsRestoresWhatTheListsHoldAndNamesTheFirstE
     EXPECT_EQ(Stored(), R"({"_amountOfSavedPages":2,"_sectionsID":[0,1],"_pageID":[2,0],"_textID":[2,3],)"
                         R"("_languageID":[0,2]})");
 }
+
+// A restore that throws half-way must not leave the toggle believing it still restores: the
+// next save is written at once, as every save is.
+TEST_F(SaveRecordTest, ASaveAfterARestoreThatThrewReachesTheDisk) {
+    // Reads an entry the book cannot build (a section with no title), and keeps the record
+    // where the app keeps it.
+    class UnbuildableEntry final : public SavedPagesStorage {
+    public:
+        explicit UnbuildableEntry(engine::Scene& scene) : _preferences(scene) {}
+        Stored Read(const MainController& book) override {
+            Page* first = book.Sections().at(0)->GetComponent<Section>()->Pages().at(0).Get();
+            return { std::nullopt, { Entry { 99, 0, 0, 0, first } } };
+        }
+        void Write(const MainController::Save& record) override { _preferences.Write(record); }
+
+    private:
+        PreferencesSavedPages _preferences;
+    };
+    book.makeStorage = [](engine::Scene& scene) { return std::make_unique<UnbuildableEntry>(scene); };
+    book.Start();
+    ASSERT_EQ(log.size(), 1U);
+    EXPECT_THAT(log[0], HasSubstr("MainController.OnCreate"));
+    book.Frame();
+    EXPECT_FALSE(book.preferences->HasKey("Save"));
+
+    BookScene::PressSave(book.PageAt(1, 0));
+    EXPECT_EQ(Stored(),
+              R"({"_amountOfSavedPages":1,"_sectionsID":[1],"_pageID":[0],"_textID":[3],"_languageID":[0]})");
+}

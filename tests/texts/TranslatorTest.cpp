@@ -156,6 +156,36 @@ TEST_F(TranslatorTest, DestroyedElementsAreSkipped) {
     EXPECT_EQ(kept.Text(), Cell(Button, Languages::Chechen, 0));
 }
 
+// The registry forgets an element once it is freed, and an element touched before an earlier
+// one left still gets its render from the pass that follows.
+TEST_F(TranslatorTest, FreedElementsLeaveTheRegistryAndTouchedOnesMoveUp) {
+    Switcher();
+    std::size_t base = Translator::RegistrySize(scene);
+    Add("First", "Button", 0);
+    auto& pinned = Add("Pinned", "Transcription", 7);
+    auto& last = Add("Last", "Button", 2);
+    EXPECT_EQ(Translator::RegistrySize(scene), base + 3);
+
+    pinned.SetSavedLanguage(Languages::Chechen);
+    scene.Destroy(*scene.Root().Find("First"));
+    EXPECT_EQ(Translator::RegistrySize(scene), base + 3) << "listed until the end of its frame";
+    scene.EndFrame();
+    EXPECT_EQ(Translator::RegistrySize(scene), base + 2);
+    // A pass of the touched elements alone: the pinned one, now one place up, is among them.
+    last.SetID(3);
+    EXPECT_EQ(pinned.Text(), Cell(Transcription, Languages::Chechen, 7));
+    EXPECT_EQ(last.Text(), Cell(Button, Languages::Ingush, 3));
+
+    for (int round = 0; round < 50; ++round) {
+        Add("Copy", "Foreign", round % 58);
+        scene.Destroy(*scene.Root().Find("Copy"));
+        scene.EndFrame();
+    }
+    EXPECT_EQ(Translator::RegistrySize(scene), base + 2);
+    last.SwitchLanguage(1);
+    EXPECT_EQ(last.Text(), Cell(Button, Languages::Chechen, 3));
+}
+
 TEST_F(TranslatorTest, AnyTranslatorComponentSwitchesTheSharedLanguage) {
     auto& text = Add("Text", "Button", 5);
     engine::SceneLoader::Load(scene, engine::Json::parse(R"({ "nodes": [ { "name": "Lang",
