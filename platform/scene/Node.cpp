@@ -10,14 +10,23 @@
 
 namespace engine {
 
-Node::Node(Scene& scene, std::string name) : _scene(scene), _name(std::move(name)) {}
+Node::Node(Scene& scene, std::string name)
+    : _scene(scene), _sceneAlive(scene.AliveToken()), _name(std::move(name)) {}
 
 Node::~Node() {
     // Children first, then this node's components leave the scene's lists, so no list
-    // ever holds a pointer to freed memory.
+    // ever holds a pointer to freed memory. A scene already gone took its lists with it.
     _children.clear();
+    if (!*_sceneAlive)
+        return;
     for (auto& component : _components)
         _scene.Unregister(*component);
+}
+
+Scene& Node::GetScene() const {
+    if (!*_sceneAlive)
+        throw std::logic_error("the scene of node " + Path() + " is gone");
+    return _scene;
 }
 
 Node& Node::Child(int index) const {
@@ -36,17 +45,24 @@ int Node::SiblingIndex() const {
     return static_cast<int>(found - siblings.begin());
 }
 
-Node& Node::AddChild(std::string name) { return AttachChild(_scene.CreateNode(std::move(name))); }
+Node& Node::AddChild(std::string name) { return AttachChild(GetScene().CreateNode(std::move(name))); }
 
-Node& Node::AttachChild(std::unique_ptr<Node> child) {
+Node& Node::AttachChild(std::unique_ptr<Node>&& child) {
     if (child->_parent)
         throw std::logic_error("node " + child->Path() + " already has a parent");
+    if (&child->GetScene() != &GetScene())
+        throw std::logic_error("node " + child->Path() + " belongs to another scene than " + Path());
+    for (const Node* above = this; above; above = above->_parent) {
+        if (above == child.get())
+            throw std::logic_error("node " + child->Path() + " cannot go under " + Path() +
+                                   ", which lies inside it");
+    }
     Node& attached = *child;
     child->_parent = this;
     _children.push_back(std::move(child));
-    _scene.GeometryChanged();
+    GetScene().GeometryChanged();
     if (attached.ActiveInScene())
-        _scene.ActivateTree(attached);
+        GetScene().ActivateTree(attached);
     return attached;
 }
 
@@ -59,7 +75,7 @@ std::unique_ptr<Node> Node::DetachFromParent() {
     std::unique_ptr<Node> self = std::move(*found);
     siblings.erase(found);
     _parent = nullptr;
-    _scene.GeometryChanged();
+    GetScene().GeometryChanged();
     return self;
 }
 
@@ -81,9 +97,9 @@ void Node::SetActive(bool active) {
     SceneChanges::Note();
     bool isActive = ActiveInScene();
     if (!wasActive && isActive)
-        _scene.ActivateTree(*this);
+        GetScene().ActivateTree(*this);
     else if (wasActive && !isActive)
-        _scene.DeactivateTree(*this);
+        GetScene().DeactivateTree(*this);
 }
 
 Component& Node::AddComponent(std::unique_ptr<Component> component) {
@@ -92,7 +108,7 @@ Component& Node::AddComponent(std::unique_ptr<Component> component) {
     SceneChanges::Note();
     AttachComponent(added);
     if (ActiveInScene())
-        _scene.EnableComponent(added);
+        GetScene().EnableComponent(added);
     return added;
 }
 
@@ -101,7 +117,7 @@ void Node::AttachComponent(Component& component) {
     // Components made in code get their class table too, so dumps and bindings see them.
     if (!component._class)
         component._class = ClassRegistry::Instance().Find(typeid(component));
-    _scene.Register(component);
+    GetScene().Register(component);
 }
 
 void Node::MarkTreeDestroyed() {

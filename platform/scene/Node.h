@@ -24,7 +24,8 @@ public:
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
-    Scene& GetScene() const { return _scene; }
+    // Throws std::logic_error when the scene is gone (a detached tree kept past its scene).
+    Scene& GetScene() const;
 
     Node* Parent() const { return _parent; }
     int ChildCount() const { return static_cast<int>(_children.size()); }
@@ -35,8 +36,10 @@ public:
     // Creates a new child at the end; it is active by default.
     Node& AddChild(std::string name);
     // Hangs a detached tree under this node; creation and enable steps run inside the
-    // call when the tree is now active in the scene.
-    Node& AttachChild(std::unique_ptr<Node> child);
+    // call when the tree is now active in the scene. Throws std::logic_error, leaving
+    // `child` with the caller, when the tree has a parent, belongs to another scene, or
+    // holds this node (the tree would own itself).
+    Node& AttachChild(std::unique_ptr<Node>&& child);
 
     bool ActiveSelf() const { return _active; }
     bool ActiveInScene() const;
@@ -68,6 +71,8 @@ private:
     std::unique_ptr<Node> DetachFromParent();
 
     Scene& _scene;
+    // False once the scene is gone: a tree that outlives it must not reach its lists.
+    std::shared_ptr<const bool> _sceneAlive;
     std::string _name;
     Node* _parent { nullptr };
     bool _active { true };

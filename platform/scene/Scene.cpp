@@ -14,6 +14,7 @@ Scene::Scene() : _root(std::make_unique<Node>(*this, "")) { _root->_isSceneRoot 
 Scene::~Scene() {
     _root.reset();
     _graveyard.clear();
+    *_alive = false;
 }
 
 void Scene::Register(Component& component) {

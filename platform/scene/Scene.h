@@ -39,6 +39,8 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     Node& Root() { return *_root; }
+    // True while the scene lives; nodes kept past it read false and leave its lists alone.
+    std::shared_ptr<const bool> AliveToken() const { return _alive; }
     // A detached node, owned by the caller until it is attached somewhere.
     std::unique_ptr<Node> CreateNode(std::string name) {
         return std::make_unique<Node>(*this, std::move(name));
@@ -137,6 +139,8 @@ private:
     void DisableComponent(Component& component);
     template <class Step> void RunStep(Component& component, Step&& step, const char* name);
 
+    // First, so that it stands while the tree is built and taken down.
+    std::shared_ptr<bool> _alive { std::make_shared<bool>(true) };
     struct ContextSlot {
         virtual ~ContextSlot() = default;
     };
