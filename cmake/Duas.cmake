@@ -1,13 +1,27 @@
 # Shared helpers for the subsystem folders.
 
-# Adds every listed folder (relative to the current source dir) that has a CMakeLists.txt.
+# Adds every listed folder (relative to the current source dir). A folder without its
+# CMakeLists.txt stops the configure: a part of the build left out quietly would show only
+# as a missing target much later, or not at all.
 function(duas_add_folders)
   foreach(dir IN LISTS ARGN)
-    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt")
-      add_subdirectory(${dir})
+    if(NOT EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt")
+      message(FATAL_ERROR "the build's folder ${CMAKE_CURRENT_SOURCE_DIR}/${dir} has no CMakeLists.txt")
     endif()
+    add_subdirectory(${dir})
   endforeach()
 endfunction()
+
+# Includes the listed parts of a folder's build, <part>.cmake beside the calling
+# CMakeLists.txt; a missing one stops the configure, as a missing folder does.
+macro(duas_include_parts)
+  foreach(part IN ITEMS ${ARGN})
+    if(NOT EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${part}.cmake")
+      message(FATAL_ERROR "the build's part ${CMAKE_CURRENT_SOURCE_DIR}/${part}.cmake is missing")
+    endif()
+    include("${CMAKE_CURRENT_SOURCE_DIR}/${part}.cmake")
+  endforeach()
+endmacro()
 
 # duas_library(NAME SOURCES <files...> DEPS <targets...>)
 # A static library whose headers are included from the project root ("platform/scene/Node.h").
