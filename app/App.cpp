@@ -112,10 +112,14 @@ void App::StartPlatform() {
     _events = std::make_unique<engine::SdlEvents>(
         _scene, *_pointer, [this](engine::Vec2 p) { return WindowPointToCanvas(p); },
         [this](bool paused) { Pause(paused); });
+    _events->SetRenderReset([this] { _screen->ForgetTextures(); });
     _loop = std::make_unique<engine::FrameLoop>(_scene, *_clock);
     _loop->SetStages({ [this] { _events->Poll(); }, [this](double seconds) { _audio->Update(seconds); },
                        [this] { _screen->Layout(_scene); },
                        [this] {
+                           // In the background the drawing context may already be gone.
+                           if (_paused)
+                               return;
                            if (!_options.headless || _drawThisFrame)
                                _screen->Draw(_scene);
                        } });
@@ -175,6 +179,7 @@ void App::RunInteractive() {
 }
 
 void App::Pause(bool paused) {
+    _paused = paused;
     // The sound stops with the app and comes back with it.
     if (paused) {
         _audioWasPlaying = _audio->IsPlaying();
@@ -196,6 +201,13 @@ engine::Json App::Dump() {
     engine::Json dump = engine::SceneDump::Dump(_scene, &_assets);
     dump["frame"] = _loop->FrameCount();
     dump["drawnFrames"] = _screen->DrawCount();
+    dump["paused"] = _paused;
+    engine::SdlSceneDrawer& drawer = _screen->Drawer();
+    dump["textures"] = { { "pictures", drawer.Pictures().TextureCount() },
+                         { "pictureDecodes", drawer.Pictures().DecodeCount() },
+                         { "labels", drawer.Labels().LabelCount() },
+                         { "labelRasters", drawer.Labels().RasterCount() },
+                         { "resets", _screen->TextureResets() } };
     dump["time"] = _clock->Now();
     dump["language"] = static_cast<int>(Translator::Language(_scene));
     dump["audio"] = DumpAudio(*_audio, _assets);
@@ -226,6 +238,11 @@ engine::ScriptDriver::Hooks App::DriverHooks() {
     hooks.pointerUp = [this](engine::Vec2 p) { _pointer->Release(p, engine::PointerButton::Left); };
     hooks.wheel = [this](engine::Vec2 p, float delta) { _pointer->Wheel(p, { 0, delta }); };
     hooks.pause = [this](bool paused) { Pause(paused); };
+    hooks.renderReset = [] {
+        SDL_Event reset {};
+        reset.type = SDL_RENDER_DEVICE_RESET;
+        SDL_PushEvent(&reset);
+    };
     hooks.screenshot = [this](const std::filesystem::path& png) { Screenshot(png); };
     hooks.dump = [this] { return Dump(); };
     return hooks;

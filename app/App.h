@@ -84,6 +84,8 @@ private:
     // milliseconds to a tenth of a second (no card: ALSA fails, SDL waits on its hot-plug
     // thread), time the first frame need not wait for.
     bool _audioPending { false };
+    // In the background: frames run on, nothing is drawn.
+    bool _paused { false };
     // Headless frames draw only when asked: drawing the reference screen in software costs
     // far more than the rest of a frame, and only screenshots and drawing tests need it.
     bool _drawThisFrame { false };

@@ -166,6 +166,8 @@ ScriptCommand ParseLine(LineReader& reader, const std::string& verb) {
         c.kind = Kind::Pause;
     } else if (verb == "resume") {
         c.kind = Kind::Resume;
+    } else if (verb == "render-reset") {
+        c.kind = Kind::RenderReset;
     } else if (verb == "quit") {
         c.kind = Kind::Quit;
     } else if (verb == "screenshot") {
@@ -175,9 +177,9 @@ ScriptCommand ParseLine(LineReader& reader, const std::string& verb) {
         c.kind = Kind::Dump;
         c.text = reader.Word("file name or -");
     } else {
-        reader.Fail(
-            "unknown command '" + verb +
-            "' (frames, draw, wait, tap, drag, wheel, key, text, pause, resume, quit, screenshot, dump)");
+        reader.Fail("unknown command '" + verb +
+                    "' (frames, draw, wait, tap, drag, wheel, key, text, pause, resume, render-reset, quit, "
+                    "screenshot, dump)");
     }
     reader.End();
     return c;

@@ -31,6 +31,7 @@ struct ScriptCommand {
         Text,
         Pause,
         Resume,
+        RenderReset,
         Quit,
         Screenshot,
         Dump

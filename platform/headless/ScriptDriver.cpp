@@ -109,6 +109,11 @@ void ScriptDriver::Execute(const ScriptCommand& c) {
     case Kind::Resume:
         Call(_hooks.pause, c.kind == Kind::Pause);
         break;
+    case Kind::RenderReset:
+        if (!_hooks.renderReset)
+            throw ScriptError(_where + ": this run has no drawing context to reset");
+        _hooks.renderReset();
+        break;
     case Kind::Screenshot:
         if (!_hooks.screenshot)
             throw ScriptError(_where + ": this run cannot take screenshots");

@@ -28,6 +28,9 @@ public:
         std::function<void(Vec2 canvas)> pointerUp;
         std::function<void(Vec2 canvas, float delta)> wheel;
         std::function<void(bool paused)> pause;
+        // The drawing context is lost, as when Android brings the app back: the event goes
+        // to the next frame's input as the platform's own would.
+        std::function<void()> renderReset;
         std::function<void(const std::filesystem::path& file)> screenshot;
         std::function<Json()> dump;
     };

@@ -100,6 +100,11 @@ void SdlEvents::Handle(const SDL_Event& event) {
     case SDL_APP_DIDENTERFOREGROUND:
         SetPaused(false);
         break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        if (_renderReset)
+            _renderReset();
+        break;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
             SetPaused(true);

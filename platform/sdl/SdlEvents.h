@@ -21,6 +21,8 @@ class Scene;
 //   from touches are ignored so a tap is not seen twice.
 // - Going to the background (or minimising the window) pauses, coming back resumes, each
 //   once; SDL_QUIT and the system terminating the app request quit.
+// - A lost drawing context (SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET, as Android
+//   may send on resume) calls the reset handler, which makes the textures anew.
 class SdlEvents {
 public:
     // Maps a window position in pixels (y down) to the canvas (reference units, y up).
@@ -29,6 +31,9 @@ public:
 
     SdlEvents(Scene& scene, PointerDispatcher& pointer, WindowToCanvas toCanvas, PauseHandler pause)
         : _scene(scene), _pointer(pointer), _toCanvas(std::move(toCanvas)), _pause(std::move(pause)) {}
+
+    // Called when the renderer's textures are lost; their contents must be made again.
+    void SetRenderReset(std::function<void()> reset) { _renderReset = std::move(reset); }
 
     // Handles every pending event; call once per frame as the loop's input stage.
     void Poll();
@@ -44,6 +49,7 @@ private:
     PointerDispatcher& _pointer;
     WindowToCanvas _toCanvas;
     PauseHandler _pause;
+    std::function<void()> _renderReset;
     bool _paused { false };
     long long _finger { -1 };
 };

@@ -28,6 +28,12 @@ void SdlLabelCache::Release(Entry& entry) {
     entry.bytes = 0;
 }
 
+void SdlLabelCache::Clear() {
+    for (auto& [label, entry] : _entries)
+        Release(entry);
+    _entries.clear();
+}
+
 int SdlLabelCache::RasterSize(const TextLabel& label, float pixelsPerUnit) {
     return std::max(1, static_cast<int>(std::lround(static_cast<float>(label.PixelSize()) * pixelsPerUnit)));
 }

@@ -44,6 +44,11 @@ public:
     // The font size a label is rasterised at.
     static int RasterSize(const TextLabel& label, float pixelsPerUnit);
     void EndFrame();
+    // Drops every line, for a renderer that lost its textures: each is rasterised again the
+    // next time it is drawn.
+    void Clear();
+    // Labels with lines held.
+    std::size_t LabelCount() const { return _entries.size(); }
 
     std::size_t BytesHeld() const { return _bytes; }
     // How many lines were rasterised so far.

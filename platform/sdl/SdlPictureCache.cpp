@@ -41,6 +41,18 @@ SDL_Texture* SdlPictureCache::Texture(const Picture& picture) {
     return entry.texture;
 }
 
+void SdlPictureCache::Clear() {
+    for (auto it = _entries.begin(); it != _entries.end();) {
+        if (it->second.texture) {
+            SDL_DestroyTexture(it->second.texture);
+            it = _entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    _bytes = 0;
+}
+
 void SdlPictureCache::EndFrame() {
     if (_bytes > _budget) {
         std::vector<std::pair<std::uint64_t, std::uint64_t>> byAge; // (last frame, serial)

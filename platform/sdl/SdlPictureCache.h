@@ -31,6 +31,9 @@ public:
     // (logged once).
     SDL_Texture* Texture(const Picture& picture);
     void EndFrame();
+    // Drops every texture, for a renderer that lost them: each picture decodes again the
+    // next time it is drawn (a broken one stays left out, said once).
+    void Clear();
 
     std::size_t Budget() const { return _budget; }
     void SetBudget(std::size_t bytes) { _budget = bytes; }

@@ -21,6 +21,12 @@ void SdlScreen::Layout(Scene& scene) {
     _layoutPass.Run(scene);
 }
 
+void SdlScreen::ForgetTextures() {
+    ++_textureResets;
+    _drawer.Pictures().Clear();
+    _drawer.Labels().Clear();
+}
+
 void SdlScreen::Draw(Scene& scene) {
     TextLabel::SetFontMeasure(scene, _measure);
     ++_drawCount;

@@ -36,6 +36,10 @@ public:
     void RequestScreenshot(std::filesystem::path file) { _screenshot = std::move(file); }
     // How many times the scene was drawn.
     long DrawCount() const { return _drawCount; }
+    // The renderer lost its textures (a drawing context reset): every picture and label is
+    // made again when it is next drawn.
+    void ForgetTextures();
+    long TextureResets() const { return _textureResets; }
 
     SdlVideo& Video() { return _video; }
     SdlFonts& Fonts() { return _fonts; }
@@ -54,6 +58,7 @@ private:
     SdlSceneDrawer _drawer;
     std::optional<std::filesystem::path> _screenshot;
     long _drawCount { 0 };
+    long _textureResets { 0 };
 };
 
 } // namespace engine

@@ -89,3 +89,62 @@ TEST(HeadlessRun, OnlyDrawAndScreenshotDrawTheScreen) {
     }
     EXPECT_GT(std::filesystem::file_size(shot), 1000U);
 }
+
+// Sent to the background, the app runs its frames but draws none, not even the frame in
+// which the pause came (on Android the drawing context may be gone by then); back in front
+// it draws again.
+TEST(HeadlessRun, NothingIsDrawnWhileTheAppIsInTheBackground) {
+    Workspace w;
+    RunResult run =
+        w.App("frames 2\ndraw\ndump " + w.File("before.json") + "\npause\ndraw\nframes 3\ndraw\ndump " +
+              w.File("paused.json") + "\nresume\ndraw\ndump " + w.File("back.json") + "\n");
+    ASSERT_TRUE(run.EndedWell()) << run.errors;
+    struct Case {
+        const char* dump;
+        int frames;
+        int drawn;
+        bool paused;
+    };
+    const Case cases[] = { { "before.json", 3, 1, false },
+                           { "paused.json", 8, 1, true },
+                           { "back.json", 9, 2, false } };
+    for (const Case& c : cases) {
+        nlohmann::json d = w.Dump(c.dump);
+        EXPECT_EQ(d["frame"], c.frames) << c.dump;
+        EXPECT_EQ(d["drawnFrames"], c.drawn) << c.dump;
+        EXPECT_EQ(d["paused"], c.paused) << c.dump;
+    }
+}
+
+// A lost drawing context (SDL's render reset, pushed as the platform would send it) empties
+// the picture and label caches in the next frame's input; the next drawn frame makes every
+// texture it shows again, and the screen looks as it did.
+TEST(HeadlessRun, ARenderResetMakesEveryTextureAgain) {
+    Workspace w;
+    RunResult run =
+        w.App("frames 2\ndraw\ndump " + w.File("drawn.json") + "\nscreenshot " + w.File("before.png") +
+              "\nrender-reset\nframes 1\ndump " + w.File("reset.json") + "\ndraw\ndump " +
+              w.File("again.json") + "\nscreenshot " + w.File("after.png") + "\n");
+    ASSERT_TRUE(run.EndedWell()) << run.errors;
+    nlohmann::json drawn = w.Dump("drawn.json")["textures"];
+    nlohmann::json reset = w.Dump("reset.json")["textures"];
+    nlohmann::json again = w.Dump("again.json")["textures"];
+    ASSERT_GT(drawn["pictures"].get<int>(), 0);
+    ASSERT_GT(drawn["labels"].get<int>(), 0);
+    EXPECT_EQ(drawn["resets"], 0);
+
+    EXPECT_EQ(reset["resets"], 1);
+    EXPECT_EQ(reset["pictures"], 0);
+    EXPECT_EQ(reset["labels"], 0);
+
+    EXPECT_EQ(again["pictures"], drawn["pictures"]);
+    EXPECT_EQ(again["labels"], drawn["labels"]);
+    EXPECT_EQ(again["pictureDecodes"].get<int>(), 2 * drawn["pictureDecodes"].get<int>());
+    EXPECT_EQ(again["labelRasters"].get<int>(), 2 * drawn["labelRasters"].get<int>());
+
+    auto bytes = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(bytes(w.folder / "before.png"), bytes(w.folder / "after.png"));
+}

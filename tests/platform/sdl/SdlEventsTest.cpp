@@ -120,6 +120,19 @@ TEST(SdlEvents, BackgroundAndMinimisePauseOnceAndComingBackResumes) {
     EXPECT_EQ(rig.pauses, (std::vector<bool> { true, false, true, false }));
 }
 
+TEST(SdlEvents, ALostDrawingContextAsksForTheTexturesAgain) {
+    Rig rig;
+    int resets = 0;
+    rig.events.SetRenderReset([&] { ++resets; });
+    for (Uint32 type : { SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET }) {
+        SDL_Event reset {};
+        reset.type = type;
+        rig.events.Handle(reset);
+    }
+    EXPECT_EQ(resets, 2);
+    EXPECT_TRUE(rig.pauses.empty());
+}
+
 TEST(SdlEvents, QuitEventRequestsQuit) {
     Rig rig;
     SDL_Event quit {};
