@@ -9,24 +9,9 @@ void Scrollbar::SetDirection(Direction direction) {
     UpdateVisuals();
 }
 
-void Scrollbar::SetHandleRect(Node* node) {
-    _handleRect = node;
-    UpdateVisuals();
-}
-
 void Scrollbar::SetSize(float size) {
     _size = Clamp01(size);
     UpdateVisuals();
-}
-
-void Scrollbar::Set(float value, Notify notify) {
-    value = Clamp01(value);
-    if (value == _value)
-        return;
-    _value = value;
-    UpdateVisuals();
-    if (notify == Notify::Yes)
-        _onValueChanged.Invoke(_value);
 }
 
 void Scrollbar::UpdateVisuals() {
@@ -48,10 +33,6 @@ void Scrollbar::UpdateVisuals() {
     rect.SetAnchoredPosition({ 0, 0 });
 }
 
-bool Scrollbar::Accepts(const PointerEventData& data) const {
-    return _interactable && IsEnabled() && data.button == PointerButton::Left;
-}
-
 Rect Scrollbar::TrackRect() const {
     Node* handle = _handleRect.Get();
     if (handle && handle->Parent())
@@ -59,42 +40,17 @@ Rect Scrollbar::TrackRect() const {
     return Owner().Rect().CanvasRect();
 }
 
-void Scrollbar::ValueFromPointer(Vec2 position) {
-    Rect track = TrackRect();
+// The handle's centre runs over the track less the handle's own length.
+bool Scrollbar::ValueAt(float along, const Rect& track, float& value) const {
     float length = _direction == Direction::Horizontal ? track.width : track.height;
     float start = _direction == Direction::Horizontal ? track.x : track.y;
     float room = length * (1 - Clamp01(_size));
     // A handle as long as its track has nowhere to go.
     if (room <= 0)
-        return;
+        return false;
     float handleLength = length * Clamp01(_size);
-    SetValue((Along(position) - _grabOffset - start - handleLength / 2) / room);
-}
-
-void Scrollbar::OnPointerDown(PointerEventData& data) {
-    if (!Accepts(data))
-        return;
-    data.used = true;
-    Node* handle = _handleRect.Get();
-    if (handle) {
-        Rect handleRect = handle->Rect().CanvasRect();
-        if (handleRect.Contains(data.position)) {
-            Vec2 centre { handleRect.x + handleRect.width / 2, handleRect.y + handleRect.height / 2 };
-            _grabOffset = Along(data.position) - Along(centre);
-            return;
-        }
-    }
-    _grabOffset = 0;
-    ValueFromPointer(data.position);
-}
-
-void Scrollbar::OnInitializePotentialDrag(PointerEventData& data) { data.useDragThreshold = false; }
-
-void Scrollbar::OnDrag(PointerEventData& data) {
-    if (!Accepts(data))
-        return;
-    data.used = true;
-    ValueFromPointer(data.position);
+    value = (along - start - handleLength / 2) / room;
+    return true;
 }
 
 void Scrollbar::Describe(ClassTable<Scrollbar>& table) {

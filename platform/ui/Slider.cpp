@@ -9,21 +9,6 @@ void Slider::SetFillRect(Node* node) {
     UpdateVisuals();
 }
 
-void Slider::SetHandleRect(Node* node) {
-    _handleRect = node;
-    UpdateVisuals();
-}
-
-void Slider::Set(float value, Notify notify) {
-    value = Clamp01(value);
-    if (value == _value)
-        return;
-    _value = value;
-    UpdateVisuals();
-    if (notify == Notify::Yes)
-        _onValueChanged.Invoke(_value);
-}
-
 void Slider::UpdateVisuals() {
     if (Node* fill = _fillRect.Get()) {
         RectTransform& rect = fill->Rect();
@@ -37,10 +22,6 @@ void Slider::UpdateVisuals() {
     }
 }
 
-bool Slider::Accepts(const PointerEventData& data) const {
-    return _interactable && data.button == PointerButton::Left;
-}
-
 Rect Slider::TrackRect() const {
     for (Node* part : { _handleRect.Get(), _fillRect.Get() }) {
         if (part && part->Parent())
@@ -49,34 +30,12 @@ Rect Slider::TrackRect() const {
     return Owner().Rect().CanvasRect();
 }
 
-void Slider::ValueFromPointer(Vec2 position) {
-    Rect track = TrackRect();
+// The handle's centre sits at the value's fraction of the track's width.
+bool Slider::ValueAt(float along, const Rect& track, float& value) const {
     if (track.width <= 0)
-        return;
-    SetValue((position.x - _grabOffset - track.x) / track.width);
-}
-
-void Slider::OnPointerDown(PointerEventData& data) {
-    if (!Accepts(data))
-        return;
-    data.used = true;
-    Node* handle = _handleRect.Get();
-    Rect handleRect = handle ? handle->Rect().CanvasRect() : Rect {};
-    if (handle && handleRect.Contains(data.position)) {
-        _grabOffset = data.position.x - (handleRect.x + handleRect.width / 2);
-        return;
-    }
-    _grabOffset = 0;
-    ValueFromPointer(data.position);
-}
-
-void Slider::OnInitializePotentialDrag(PointerEventData& data) { data.useDragThreshold = false; }
-
-void Slider::OnDrag(PointerEventData& data) {
-    if (!Accepts(data))
-        return;
-    data.used = true;
-    ValueFromPointer(data.position);
+        return false;
+    value = (along - track.x) / track.width;
+    return true;
 }
 
 void Slider::Describe(ClassTable<Slider>& table) {

@@ -1,0 +1,57 @@
+#include "platform/ui/TrackControl.h"
+
+#include "platform/scene/Node.h"
+
+namespace engine {
+
+void TrackControl::SetHandleRect(Node* node) {
+    _handleRect = node;
+    UpdateVisuals();
+}
+
+void TrackControl::Set(float value, Notify notify) {
+    value = Clamp01(value);
+    if (value == _value)
+        return;
+    _value = value;
+    UpdateVisuals();
+    if (notify == Notify::Yes)
+        _onValueChanged.Invoke(_value);
+}
+
+bool TrackControl::Accepts(const PointerEventData& data) const {
+    return _interactable && IsEnabled() && data.button == PointerButton::Left;
+}
+
+void TrackControl::ValueFromPointer(Vec2 position) {
+    float value = 0;
+    if (ValueAt(Along(position) - _grabOffset, TrackRect(), value))
+        SetValue(value);
+}
+
+void TrackControl::OnPointerDown(PointerEventData& data) {
+    if (!Accepts(data))
+        return;
+    data.used = true;
+    if (Node* handle = _handleRect.Get()) {
+        Rect handleRect = handle->Rect().CanvasRect();
+        if (handleRect.Contains(data.position)) {
+            Vec2 centre { handleRect.x + handleRect.width / 2, handleRect.y + handleRect.height / 2 };
+            _grabOffset = Along(data.position) - Along(centre);
+            return;
+        }
+    }
+    _grabOffset = 0;
+    ValueFromPointer(data.position);
+}
+
+void TrackControl::OnInitializePotentialDrag(PointerEventData& data) { data.useDragThreshold = false; }
+
+void TrackControl::OnDrag(PointerEventData& data) {
+    if (!Accepts(data))
+        return;
+    data.used = true;
+    ValueFromPointer(data.position);
+}
+
+} // namespace engine
