@@ -1,5 +1,6 @@
 #include "book/MainController.h"
 
+#include "book/ChildLookup.h"
 #include "book/Page.h"
 #include "book/Section.h"
 #include "platform/scene/Input.h"
@@ -62,7 +63,7 @@ void MainController::OnCreate() {
     engine::Node& questions = scene.Instantiate(*_questionsPagePrefab, _sectionsParent.Require());
     _sections.emplace_back(&questions);
     engine::Scene* scenePtr = &scene;
-    ComponentOf<engine::Button>(questions.Child(1), "Button").OnClick().AddListener([scenePtr] {
+    ComponentOfChild<engine::Button>(questions, BackButtonName, "Button").OnClick().AddListener([scenePtr] {
         ToMenuFromQuestionsPage(*scenePtr);
     });
 
@@ -73,9 +74,9 @@ void MainController::OnCreate() {
 }
 
 void MainController::OnStart() {
-    OpenChapter(_chapters.at(0).Get());
-    _chapters.at(2)->SetActive(true);
-    _chapters.at(3)->SetActive(true);
+    OpenChapter(&ChapterNode(Chapter::Start));
+    ChapterNode(Chapter::Book).SetActive(true);
+    ChapterNode(Chapter::Saved).SetActive(true);
 }
 
 void MainController::OnFrame() {
@@ -87,20 +88,27 @@ void MainController::OnFrame() {
     if (!back)
         return;
     // The start screen's own flag decides: after start-up chapters 2 and 3 are active too.
-    if (_chapters.at(0)->ActiveSelf()) {
+    if (ChapterNode(Chapter::Start).ActiveSelf()) {
         GetScene().Quit();
         return;
     }
     // Stepping back from the pages leaves them as their to-menu buttons do, closing the
     // player: it has no close control of its own on the menu and the start screen.
-    bool fromPages = _chapterIsOpenNowID == 2 || _chapterIsOpenNowID == 3;
+    bool fromPages = _chapterIsOpenNowID == static_cast<int>(Chapter::Book) ||
+                     _chapterIsOpenNowID == static_cast<int>(Chapter::Saved);
     OpenChapter(PreviousChapter(), true);
     if (fromPages)
         ThePlayer(GetScene()).CloseTurntable();
 }
 
-int MainController::PreviousChapter() const {
-    return _chapterIsOpenNowID == 1 || _chapterIsOpenNowID == 3 ? 0 : 1;
+MainController::Chapter MainController::PreviousChapter() const {
+    bool toStart = _chapterIsOpenNowID == static_cast<int>(Chapter::Menu) ||
+                   _chapterIsOpenNowID == static_cast<int>(Chapter::Saved);
+    return toStart ? Chapter::Start : Chapter::Menu;
+}
+
+engine::Node& MainController::ChapterNode(Chapter chapter) const {
+    return _chapters.at(static_cast<std::size_t>(chapter)).Require();
 }
 
 void MainController::OpenChapter(engine::Node* chapter) {
@@ -148,17 +156,19 @@ void MainController::CloseScreens() {
 }
 
 void MainController::ToMenuFromSectionPage(engine::Scene& scene) {
-    TheOne(scene).OpenChapter(1, true);
+    TheOne(scene).OpenChapter(Chapter::Menu, true);
     ThePlayer(scene).CloseTurntable();
 }
 
 void MainController::ToMenuFromSavedCopy(engine::Scene& scene) {
-    TheOne(scene).OpenChapter(0, true);
+    TheOne(scene).OpenChapter(Chapter::Start, true);
     ThePlayer(scene).CloseTurntable();
 }
 
 // Leaves the player as it is: a recitation started from the questions page goes on.
-void MainController::ToMenuFromQuestionsPage(engine::Scene& scene) { TheOne(scene).OpenChapter(1, true); }
+void MainController::ToMenuFromQuestionsPage(engine::Scene& scene) {
+    TheOne(scene).OpenChapter(Chapter::Menu, true);
+}
 
 void MainController::Describe(engine::ClassTable<MainController>& table) {
     table.Field("chapters", &MainController::_chapters)

@@ -21,9 +21,14 @@ class Section;
 // section, the restore of saved pages), switches the four chapters, steps back on the
 // phone's keys, and keeps the saved lists and their stored record. One lives in the scene.
 //
-// Chapters: 0 the start screen, 1 the menu, 2 the sections' pages, 3 the saved pages.
 class MainController : public engine::Component {
 public:
+    // The four chapters by their place in `chapters`: the start screen, the menu a section
+    // page returns to, the sections' pages, the saved pages.
+    enum class Chapter { Start = 0, Menu = 1, Book = 2, Saved = 3 };
+    // The child of the questions page and of the info page whose button leads back.
+    static constexpr const char* BackButtonName { "Back" };
+
     using Languages = Translator::Languages;
 
     static constexpr int TargetFrameRate { 90 };
@@ -77,6 +82,10 @@ public:
     void OpenChapter(engine::Node* chapter);
     // With closeOtherChapters, deactivates every chapter and records `chapterID` first.
     void OpenChapter(int chapterID, bool closeOtherChapters);
+    void OpenChapter(Chapter chapter, bool closeOtherChapters) {
+        OpenChapter(static_cast<int>(chapter), closeOtherChapters);
+    }
+    engine::Node& ChapterNode(Chapter chapter) const;
     // Shows section `sectionID` (9: the questions page) alone; any other index shows none.
     void OpenSection(int sectionID);
     // Opens alone the chapter the back key would open, but never quits.
@@ -117,7 +126,7 @@ protected:
 
 private:
     // The chapter the back key leads to from the chapter recorded as open.
-    int PreviousChapter() const;
+    Chapter PreviousChapter() const;
     void OpenScreen(int screen);
     void CloseScreens();
     // The saved lists to the record, and the record to the scene's storage of saved pages.

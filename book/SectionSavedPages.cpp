@@ -1,3 +1,4 @@
+#include "book/ChildLookup.h"
 #include "book/MainController.h"
 #include "book/Page.h"
 #include "book/Section.h"
@@ -39,7 +40,7 @@ void Section::CreateSavedPage(int sectionID, int pageID, int textID, Languages l
     _pages.emplace_back(copy);
     AttachPageChangeHandler();
     Renumber();
-    MainController::TheOne(scene).OpenChapter(3, false);
+    MainController::TheOne(scene).OpenChapter(MainController::Chapter::Saved, false);
 }
 
 void Section::Renumber() {
@@ -71,9 +72,8 @@ void Section::CreateInfoPage() {
     engine::Scene& scene = GetScene();
     engine::Node& info = scene.Instantiate(*_savedTextsInfoPagePrefab, _pagesParent.Require());
     _infoPage = &info;
-    auto* button = info.Child(1).GetComponent<engine::Button>();
-    if (!button)
-        throw std::logic_error("the info page " + info.Path() + " has no button on its second child");
+    auto& button = ComponentOfChild<engine::Button>(info, MainController::BackButtonName, "Button");
     engine::Scene* scenePtr = &scene;
-    button->OnClick().AddListener([scenePtr] { MainController::TheOne(*scenePtr).OpenChapter(0, true); });
+    button.OnClick().AddListener(
+        [scenePtr] { MainController::TheOne(*scenePtr).OpenChapter(MainController::Chapter::Start, true); });
 }

@@ -5,9 +5,8 @@
 #include "platform/ui/SnappingCarousel.h"
 
 void OpenBookPage(engine::Scene& scene, int section, int index) {
-    constexpr std::size_t SectionsChapter { 2 };
     MainController& controller = MainController::TheOne(scene);
-    controller.OpenChapter(controller.Chapters().at(SectionsChapter).Get());
+    controller.OpenChapter(&controller.ChapterNode(MainController::Chapter::Book));
     controller.OpenSection(section);
     engine::Node& node = controller.Sections().at(static_cast<std::size_t>(section)).Require();
     // The section opened on its first page when it was shown; the carousel beside it jumps.

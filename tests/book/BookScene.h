@@ -279,7 +279,7 @@ private:
                       { "children", { { { "name", "Pages" } } } } } } } } },
             { "Questions",
               { { "name", "Questions" }, { "children", { { { "name", "Title" } }, Button("Back") } } } },
-            { "Info", { { "name", "Info" }, { "children", { { { "name", "Text" } }, Button("Open") } } } },
+            { "Info", { { "name", "Info" }, { "children", { { { "name", "Text" } }, Button("Back") } } } },
         };
         engine::Json chapters = engine::Json::array();
         for (int i = 0; i < 4; ++i)

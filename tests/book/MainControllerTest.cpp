@@ -1,5 +1,6 @@
 #include "tests/book/BookScene.h"
 
+#include "book/ChildLookup.h"
 #include "platform/scene/Input.h"
 
 #include <gtest/gtest.h>
@@ -178,4 +179,27 @@ TEST_F(MainControllerTest, OpenChapterWithNoObjectFailsAndClosesNothing) {
     EXPECT_THROW(book.Controller().OpenChapter(nullptr), engine::MissingReference);
     EXPECT_EQ(ActiveChapters(), (std::vector<int> { 2, 3 }));
     EXPECT_EQ(book.Controller().ChapterIsOpenNowID(), 2);
+}
+
+// The back buttons of the questions page and the info page are found by their child's name,
+// and a page without one is named with what it lacks.
+TEST(ChildLookup, AMissingChildOrComponentIsNamed) {
+    engine::Scene scene;
+    engine::Node& page = scene.Root().AddChild("Questions");
+    page.AddChild("Body");
+    engine::Node& back = page.AddChild("Back");
+    try {
+        ComponentOfChild<engine::Button>(page, "Back", "Button");
+        ADD_FAILURE() << "a child without a button passed";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "/Questions/Back has no Button");
+    }
+    try {
+        ComponentOfChild<engine::Button>(page, "Close", "Button");
+        ADD_FAILURE() << "a missing child passed";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "/Questions has no child \"Close\" (with a Button)");
+    }
+    auto& button = back.AddComponent<engine::Button>();
+    EXPECT_EQ(&ComponentOfChild<engine::Button>(page, "Back", "Button"), &button);
 }
