@@ -14,6 +14,7 @@
 #include "platform/sdl/SdlEvents.h"
 #include "platform/sdl/SdlScreen.h"
 #include "platform/sdl/SdlTextInput.h"
+#include "platform/sdl/SdlScreenshot.h"
 #include "platform/storage/DefaultPreferencesFolder.h"
 #include "platform/storage/PreferencesStore.h"
 #include "platform/ui/PointerDispatcher.h"
@@ -53,6 +54,8 @@ App::~App() {
 int App::Run() { return Run({}); }
 
 int App::Run(const std::function<void(const Session&)>& drive) {
+    if (_options.screenshot)
+        engine::CheckScreenshotFolder(*_options.screenshot);
     RegisterClasses();
     RegisterDumpStates();
     // A broken catalogue stops the app here, before anything is shown.
@@ -94,7 +97,10 @@ void App::StartPlatform() {
         _audio = std::make_unique<engine::SilentAudioPlayer>();
         _audioPending = true;
     }
-    std::filesystem::path prefs = _options.prefs.value_or(engine::DefaultPreferencesFolder("Duas", "Duas"));
+    // SDL's folder only when none is given: computing it creates folders under HOME, which
+    // may be unusable where --prefs is the point.
+    std::filesystem::path prefs =
+        _options.prefs ? *_options.prefs : engine::DefaultPreferencesFolder("Duas", "Duas");
     _preferences = std::make_unique<engine::PreferencesStore>(prefs);
 
     _scene.SetAssets(&_assets);

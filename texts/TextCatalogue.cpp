@@ -1,4 +1,5 @@
 #include "texts/TextCatalogue.h"
+#include "platform/storage/InputExcerpt.h"
 
 #include "platform/storage/ContentFile.h"
 
@@ -31,7 +32,7 @@ TextTable LoadTable(const std::filesystem::path& file, const std::string& name, 
         json = nlohmann::json::parse(*text);
     } catch (const nlohmann::json::exception& error) {
         // Syntax errors, and numbers past a double (out_of_range) alike.
-        fail(std::string("not valid JSON: ") + error.what());
+        fail(std::string("not valid JSON: ") + engine::Excerpt(error.what()));
     }
     if (!json.is_object())
         fail("expected an object with the rows Ingush, Chechen and Russian");

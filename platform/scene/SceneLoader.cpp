@@ -1,4 +1,5 @@
 #include "platform/scene/SceneLoader.h"
+#include "platform/storage/InputExcerpt.h"
 
 #include "platform/scene/ClassInfo.h"
 #include "platform/scene/FieldCodec.h"
@@ -68,7 +69,7 @@ void CheckRectRanges(const RectTransform& rect, LoadContext& context) {
 
 void ReadRect(const Json& rect, RectTransform& target, LoadContext& context) {
     if (!rect.is_object())
-        context.Fail("expected \"rect\" to be an object, found " + rect.dump());
+        context.Fail("expected \"rect\" to be an object, found " + Excerpt(rect.dump()));
     CheckKeys(rect, { "anchorMin", "anchorMax", "stretch", "pivot", "position", "size", "scale", "rotation" },
               context, "rect");
     if (rect.contains("stretch") && Read<bool>(rect["stretch"], context, "rect.stretch")) {
@@ -161,7 +162,7 @@ void SceneLoader::LoadFile(Scene& scene, const std::filesystem::path& file) {
         description = Json::parse(*text);
     } catch (const Json::exception& error) {
         // Syntax errors, and numbers past a double (out_of_range) alike.
-        throw SceneError(file.string() + ": not valid JSON: " + error.what());
+        throw SceneError(file.string() + ": not valid JSON: " + Excerpt(error.what()));
     }
     Load(scene, description, file.filename().string());
 }

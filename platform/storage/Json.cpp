@@ -1,4 +1,5 @@
 #include "platform/storage/Json.h"
+#include "platform/storage/InputExcerpt.h"
 
 #include <stdexcept>
 
@@ -10,10 +11,10 @@ nlohmann::ordered_json ParseJson(std::string_view text, std::string_view origin)
     try {
         return nlohmann::ordered_json::parse(text);
     } catch (const nlohmann::json::parse_error& error) {
-        throw std::runtime_error(std::string(origin) + " is not valid JSON: " + error.what());
+        throw std::runtime_error(std::string(origin) + " is not valid JSON: " + Excerpt(error.what()));
     } catch (const nlohmann::json::exception& error) {
         // A number past a double's range is well-formed text the library still refuses.
-        throw std::runtime_error(std::string(origin) + " cannot be read: " + error.what());
+        throw std::runtime_error(std::string(origin) + " cannot be read: " + Excerpt(error.what()));
     }
 }
 

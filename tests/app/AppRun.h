@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
@@ -59,15 +60,42 @@ struct Workspace {
             argv.push_back(a.data());
         argv.push_back(nullptr);
 
+        std::vector<std::string> variables = Environment();
+        std::vector<char*> envp;
+        envp.reserve(variables.size() + 1);
+        for (auto& v : variables)
+            envp.push_back(v.data());
+        envp.push_back(nullptr);
+
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         std::string errors = (folder / "stderr.txt").string();
         posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         pid_t pid = 0;
-        if (posix_spawn(&pid, DUAS_APP, &actions, nullptr, argv.data(), environ) != 0)
+        if (posix_spawn(&pid, DUAS_APP, &actions, nullptr, argv.data(), envp.data()) != 0)
             pid = 0;
         posix_spawn_file_actions_destroy(&actions);
         return pid;
+    }
+
+    // Variables of the next runs, "NAME=value" in place of the test's own; "NAME" alone
+    // takes the variable away.
+    std::vector<std::string> environment;
+
+    std::vector<std::string> Environment() const {
+        std::vector<std::string> variables;
+        auto nameOf = [](const std::string& v) { return v.substr(0, v.find('=')); };
+        for (char** e = environ; *e; ++e) {
+            std::string v = *e;
+            bool replaced = std::any_of(environment.begin(), environment.end(),
+                                        [&](const std::string& mine) { return nameOf(mine) == nameOf(v); });
+            if (!replaced)
+                variables.push_back(v);
+        }
+        for (const std::string& mine : environment)
+            if (mine.find('=') != std::string::npos)
+                variables.push_back(mine);
+        return variables;
     }
 
     // Waits for the run to end.
