@@ -8,6 +8,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneError.h"
 #include "platform/storage/ContentFile.h"
+#include "platform/storage/Json.h"
 
 #include <fmt/format.h>
 
@@ -157,6 +158,8 @@ void SceneLoader::LoadFile(Scene& scene, const std::filesystem::path& file) {
     std::optional<std::string> text = ReadContentFile(file);
     if (!text)
         throw SceneError(file.string() + ": cannot open the scene description");
+    if (NestsDeeperThan(*text, MaxJsonNesting))
+        throw SceneError(file.string() + ": nests deeper than " + std::to_string(MaxJsonNesting) + " levels");
     Json description;
     try {
         description = Json::parse(*text);

@@ -198,6 +198,12 @@ TEST_F(SaveRecordTest, BrokenEntriesAreSkippedAndTheTextKeptAside) {
         { "a negative language", record("2", "0,0", "0,1", "0,1", "-1,1"), { 1 } },
         { "a text not of that page", record("2", "0,1", "1,1", "2,4", "0,0"), { 4 } },
         { "a text stored twice", record("3", "0,0,1", "1,1,0", "1,1,3", "0,1,2"), { 1, 3 } },
+        // Deep enough to overflow the stack in the JSON library's recursive walks.
+        { "arrays nested 100,000 deep", std::string(100'000, '[') + std::string(100'000, ']'), {} },
+        { "a count nested 100,000 deep",
+          record(std::string(100'000, '[') + std::string(100'000, ']'), "0", "0", "0", "0"),
+          {} },
+        { "a count nested 9 deep", record("[[[[[[[[[1]]]]]]]]]", "0", "0", "0", "0"), {} },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
