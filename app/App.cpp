@@ -7,6 +7,7 @@
 #include "platform/headless/SilentAudioPlayer.h"
 #include "platform/headless/TestClock.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/scene/Log.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlAudioPlayer.h"
@@ -16,6 +17,7 @@
 #include "platform/sdl/SdlTextInput.h"
 #include "platform/sdl/SdlScreenshot.h"
 #include "platform/storage/DefaultPreferencesFolder.h"
+#include "platform/storage/FolderLock.h"
 #include "platform/storage/PreferencesStore.h"
 #include "platform/ui/PointerDispatcher.h"
 #include "saved/PreferencesSavedPages.h"
@@ -102,6 +104,11 @@ void App::StartPlatform() {
     std::filesystem::path prefs =
         _options.prefs ? *_options.prefs : engine::DefaultPreferencesFolder("Duas", "Duas");
     _preferences = std::make_unique<engine::PreferencesStore>(prefs);
+    // Held before the saved pages are read, so that a second run stops before it could
+    // write them over the first's.
+    _preferencesLock = std::make_unique<engine::FolderLock>(prefs);
+    if (!_preferencesLock->Held())
+        engine::LogError("duas: " + _preferencesLock->Problem() + "; going on without the lock");
 
     _scene.SetAssets(&_assets);
     _scene.SetAudio(_audio.get());

@@ -28,10 +28,12 @@ struct RunResult {
 
 // A scratch folder for one test: the script, the preferences, the dumps.
 struct Workspace {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("duas-app-" + std::to_string(::getpid()) + "-" +
-                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    Workspace() {
+    std::filesystem::path folder;
+    // `suffix` tells apart two workspaces of one test.
+    explicit Workspace(const std::string& suffix = "")
+        : folder(std::filesystem::temp_directory_path() /
+                 ("duas-app-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + suffix)) {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder / "prefs");
     }
