@@ -23,8 +23,9 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
         int error = errno;
         ::close(fd);
         if (error == EWOULDBLOCK)
-            throw FolderInUse("the book is already open: another run of the app uses the preferences folder \"" +
-                              folder.string() + "\"");
+            throw FolderInUse(
+                "the book is already open: another run of the app uses the preferences folder \"" +
+                folder.string() + "\"");
         _problem = "cannot lock \"" + file.string() + "\": " + std::strerror(error);
         return;
     }
