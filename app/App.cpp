@@ -8,6 +8,7 @@
 #include "platform/headless/TestClock.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Log.h"
+#include "platform/scene/SceneError.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlAudioPlayer.h"
@@ -139,7 +140,15 @@ void App::BuildScene() {
     _screen->Layout(_scene);
     PreferencesSavedPages::InstallIn(_scene);
     // An absolute --scene path replaces the content folder in the join.
+    // A creation step that fails while the scene is built (a template or a picture the book
+    // needs is broken) leaves a scene that only looks built: a failed start, like broken
+    // content found by the loader, and above all no run that writes the saved pages from it.
+    _scene.SetCollectStepFailures(true);
     engine::SceneLoader::LoadFile(_scene, _content / _options.scene.value_or("scene.json"));
+    _scene.SetCollectStepFailures(false);
+    std::vector<std::string> failures = _scene.TakeStepFailures();
+    if (!failures.empty())
+        throw engine::SceneError(failures.front());
 }
 
 engine::Vec2 App::WindowPointToCanvas(engine::Vec2 windowPoint) const {

@@ -143,6 +143,8 @@ private:
     std::vector<int> _savedLanguageIDs;
     // While the stored record is being rebuilt the toggle does not write it back.
     bool _restoring { false };
+    // Set once the restore has rebuilt every stored entry; nothing is written before.
+    bool _restored { false };
 };
 
 namespace engine {

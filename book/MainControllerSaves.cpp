@@ -44,6 +44,10 @@ void MainController::SaveText(int sectionID, int pageID, int textID, Languages l
 }
 
 void MainController::SaveData() {
+    // Lists that were not rebuilt from the store (the book failed before or during its
+    // restore) would write a partial or empty record over the reader's saved pages.
+    if (!_restored)
+        return;
     saves.SetAmountOfSavedPages(static_cast<int>(_savedPageIDs.size()));
     saves.SetSectionsID(_savedSectionIDs);
     saves.SetPageID(_savedPageIDs);
@@ -68,6 +72,8 @@ void MainController::RestoreSaves() {
         stored = storage->Read(*this);
     if (stored.record)
         saves = *stored.record;
+    // With nothing read there is nothing a write could lose.
+    _restored = !stored.record;
     {
         RaisedFlag restoring(_restoring);
         for (const SavedPagesStorage::Entry& entry : stored.entries) {
@@ -76,6 +82,9 @@ void MainController::RestoreSaves() {
             entry.sectionPage->OnSavedButton();
         }
     }
+    // A record that was read stays the only whole copy of the reader's pages until every
+    // entry is rebuilt: a restore that throws half-way must not let its partial lists over it.
+    _restored = true;
     if (_savedTextIDs.empty())
         savedSection.CreateInfoPage();
 }

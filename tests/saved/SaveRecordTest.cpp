@@ -268,3 +268,16 @@ TEST_F(SaveRecordTest, ASaveAfterARestoreThatThrewReachesTheDisk) {
     EXPECT_EQ(Stored(),
               R"({"_amountOfSavedPages":1,"_sectionsID":[1],"_pageID":[0],"_textID":[3],"_languageID":[0]})");
 }
+
+// The lists of a book that failed to build hold nothing the reader saved: a pause or quit
+// must not write them over the record.
+TEST_F(SaveRecordTest, ABookThatFailsToBuildWritesNothingOverTheRecord) {
+    std::filesystem::remove(book.PreferencesFolder().parent_path() / "content" / BookScene::SavedSprite);
+    book.preferences->WriteString("Save", TwoSaved);
+    book.Start();
+    ASSERT_FALSE(log.empty()) << "the book was built after all";
+    EXPECT_THAT(log[0], HasSubstr(BookScene::SavedSprite));
+    book.scene->BroadcastPause(true);
+    book.Stop();
+    EXPECT_EQ(Stored(), TwoSaved);
+}
