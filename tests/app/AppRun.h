@@ -12,9 +12,12 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <linux/capability.h>
 #include <spawn.h>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -69,6 +72,9 @@ struct Workspace {
             envp.push_back(v.data());
         envp.push_back(nullptr);
 
+        if (withoutRootOverride && ::geteuid() == 0)
+            return StartWithoutRootOverride(argv, envp);
+
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         std::string errors = (folder / "stderr.txt").string();
@@ -78,6 +84,22 @@ struct Workspace {
             pid = 0;
         posix_spawn_file_actions_destroy(&actions);
         return pid;
+    }
+
+    // Runs as root keep root's permissions but not its power to pass them by, so that a file
+    // or folder without read or write permission refuses the app as it refuses a reader.
+    // CanRunWithoutRootOverride() says whether this machine lets a test do that.
+    bool withoutRootOverride { false };
+
+    static bool CanRunWithoutRootOverride() {
+        if (::geteuid() != 0)
+            return true;
+        pid_t pid = ::fork();
+        if (pid == 0)
+            ::_exit(DropRootOverride() ? 0 : 1);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
 
     // Variables of the next runs, "NAME=value" in place of the test's own; "NAME" alone
@@ -98,6 +120,26 @@ struct Workspace {
             if (mine.find('=') != std::string::npos)
                 variables.push_back(mine);
         return variables;
+    }
+
+    // The bounding set loses the overrides; the exec that follows grants root no more.
+    static bool DropRootOverride() {
+        return ::prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0) == 0 &&
+               ::prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0) == 0 &&
+               ::prctl(PR_CAPBSET_DROP, CAP_FOWNER, 0, 0, 0) == 0;
+    }
+
+    pid_t StartWithoutRootOverride(std::vector<char*>& argv, std::vector<char*>& envp) const {
+        std::string errors = (folder / "stderr.txt").string();
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            int fd = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (fd < 0 || ::dup2(fd, 2) < 0 || !DropRootOverride())
+                ::_exit(127);
+            ::execve(DUAS_APP, argv.data(), envp.data());
+            ::_exit(127);
+        }
+        return pid < 0 ? 0 : pid;
     }
 
     // Waits for the run to end.

@@ -103,13 +103,30 @@ TEST_F(SaveRecordTest, TogglesAndPausesStoreTheListsInTheOrderOfSaving) {
     BookScene::PressSave(book.PageAt(0, 0));
     EXPECT_EQ(Stored(), TwoSaved) << "written right after the toggle";
 
-    book.preferences->WriteString("Save", "overwritten");
+    // Pause and resume write only lists that changed since the last write: a run that
+    // changed nothing never replaces what another wrote meanwhile.
+    book.preferences->WriteString("Save", "written by another run");
     book.scene->BroadcastPause(true);
-    EXPECT_EQ(Stored(), TwoSaved);
-    book.preferences->WriteString("Save", "overwritten");
     book.scene->BroadcastPause(false);
-    EXPECT_EQ(Stored(), TwoSaved) << "resume writes as well";
-    EXPECT_EQ(book.Controller().Saves().ToJson(), TwoSaved);
+    book.Stop();
+    EXPECT_EQ(Stored(), "written by another run");
+}
+
+// With nothing stored, the first pause stores the empty lists; a record restored with
+// entries left out is written again cleaned at the first pause.
+TEST_F(SaveRecordTest, APauseWritesListsThatDifferFromTheStoredText) {
+    book.Start();
+    book.scene->BroadcastPause(true);
+    EXPECT_EQ(Stored(), NoneSaved);
+    book.Stop();
+
+    const std::string withBadEntry =
+        R"({"_amountOfSavedPages":2,"_sectionsID":[0,7],"_pageID":[2,0],"_textID":[2,0],"_languageID":[1,2]})";
+    StartWith(withBadEntry);
+    EXPECT_EQ(Stored(), withBadEntry);
+    book.scene->BroadcastPause(true);
+    EXPECT_EQ(Stored(),
+              R"({"_amountOfSavedPages":1,"_sectionsID":[0],"_pageID":[2],"_textID":[2],"_languageID":[1]})");
 }
 
 TEST_F(SaveRecordTest, EmptyStoreShowsTheInfoPageAndTheFirstWriteStoresNothingSaved) {
