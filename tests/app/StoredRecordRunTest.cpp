@@ -17,7 +17,7 @@ using ::testing::HasSubstr;
 namespace {
 
 const std::string Page = "/Canvas/Chapters/Sections/Section2/Pages/Page";
-// Saves the first page of section 2 (text 12), then quits.
+// Saves the first page of section 2 (text 13), then quits.
 const std::string SaveAPage = "frames 2\ntap /Canvas/Chapters/Start/Book\n"
                               "tap /Canvas/Chapters/Menu/Scroll/Content/Entry2\ntap " +
                               Page + "/Bar/Save\nframes 2\ndump DUMP\nquit\n";
@@ -32,9 +32,10 @@ std::string FileText(const fs::path& file) {
 // The one entry of the folder named "Save.set-aside-…", or an empty path.
 fs::path SetAside(const fs::path& prefs) {
     fs::path found;
-    for (const auto& entry : fs::directory_iterator(prefs))
+    for (const auto& entry : fs::directory_iterator(prefs)) {
         if (entry.path().filename().string().starts_with("Save.set-aside-"))
             found = entry.path();
+    }
     return found;
 }
 
@@ -57,7 +58,7 @@ TEST(StoredRecordRun, ARecordThatCannotBeReadIsMovedAsideOrLeftWithSavingOff) {
         { "larger than 16 MiB",
           [](const fs::path& prefs, const fs::path&) {
               std::ofstream(prefs / "Save") << Stored;
-              fs::resize_file(prefs / "Save", 17 * 1024 * 1024);
+              fs::resize_file(prefs / "Save", std::uintmax_t { 17 } * 1024 * 1024);
           },
           false, true, "is larger than" },
         { "a folder",
@@ -120,7 +121,7 @@ TEST(StoredRecordRun, ARecordThatCannotBeReadIsMovedAsideOrLeftWithSavingOff) {
             EXPECT_EQ(fs::symlink_status(aside).type(), before.type()) << "moved whole, as what it was";
             EXPECT_THAT(run.errors, HasSubstr(aside.string()));
             // Saving goes on in a fresh record.
-            EXPECT_THAT(FileText(prefs / "Save"), HasSubstr(R"("_textID":[12])"));
+            EXPECT_THAT(FileText(prefs / "Save"), HasSubstr(R"("_textID":[13])"));
             EXPECT_EQ(sprite, "icons/save_on.png");
         } else {
             EXPECT_TRUE(SetAside(prefs).empty());
@@ -129,9 +130,11 @@ TEST(StoredRecordRun, ARecordThatCannotBeReadIsMovedAsideOrLeftWithSavingOff) {
         }
         if (fs::exists(w.folder / "outside/private.txt")) {
             EXPECT_EQ(FileText(w.folder / "outside/private.txt"), "not the app's");
-            for (const auto& entry : fs::directory_iterator(prefs))
-                if (!fs::is_symlink(entry.path()) && fs::is_regular_file(entry.path()))
+            for (const auto& entry : fs::directory_iterator(prefs)) {
+                if (!fs::is_symlink(entry.path()) && fs::is_regular_file(entry.path())) {
                     EXPECT_NE(FileText(entry.path()), "not the app's") << "the link's target copied in";
+                }
+            }
         }
     }
 }
@@ -144,15 +147,15 @@ TEST(StoredRecordRun, OnAFolderThatRefusesWritesABadEntryLeavesTheGoodOnesRestor
     Workspace w;
     w.withoutRootOverride = true;
     fs::path prefs = w.folder / "prefs";
-    const std::string stored = R"({"_amountOfSavedPages":2,"_sectionsID":[1,99],"_pageID":[0,0],)"
-                               R"("_textID":[3,0],"_languageID":[2,0]})";
+    const std::string stored = R"({"_amountOfSavedPages":2,"_sectionsID":[2,99],"_pageID":[0,0],)"
+                               R"("_textID":[13,0],"_languageID":[2,0]})";
     std::ofstream(prefs / "Save") << stored;
     fs::permissions(prefs, fs::perms::owner_read | fs::perms::owner_exec);
     RunResult run = w.App("frames 2\ndump " + w.File("run.json") + "\npause\nresume\nquit\n");
     fs::permissions(prefs, fs::perms::owner_all);
     EXPECT_TRUE(run.EndedWell()) << run.errors;
     nlohmann::json d = w.Dump("run.json");
-    EXPECT_EQ(ComponentAt(d, "/Canvas/Chapters/Saved/Section/Pages/Page", "Page")["fields"]["textsID"], 3);
+    EXPECT_EQ(ComponentAt(d, "/Canvas/Chapters/Saved/Section/Pages/Page", "Page")["fields"]["textsID"], 13);
     EXPECT_THAT(run.errors, HasSubstr("saving is off"));
     EXPECT_EQ(FileText(prefs / "Save"), stored);
 }

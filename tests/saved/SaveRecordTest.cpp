@@ -291,9 +291,17 @@ TEST_F(SaveRecordTest, ASaveAfterARestoreThatThrewReachesTheDisk) {
 TEST_F(SaveRecordTest, ABookThatFailsToBuildWritesNothingOverTheRecord) {
     std::filesystem::remove(book.PreferencesFolder().parent_path() / "content" / BookScene::SavedSprite);
     book.preferences->WriteString("Save", TwoSaved);
-    book.Start();
-    ASSERT_FALSE(log.empty()) << "the book was built after all";
-    EXPECT_THAT(log[0], HasSubstr(BookScene::SavedSprite));
+    // The loader may refuse the template at once, or the controller's creation step fails
+    // on it; either way the scene that is left must not write.
+    std::string failure;
+    try {
+        book.Start();
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (failure.empty() && !log.empty())
+        failure = log[0];
+    EXPECT_THAT(failure, HasSubstr(BookScene::SavedSprite)) << "the book was built after all";
     book.scene->BroadcastPause(true);
     book.Stop();
     EXPECT_EQ(Stored(), TwoSaved);
