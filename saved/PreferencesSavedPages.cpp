@@ -1,5 +1,8 @@
 #include "saved/PreferencesSavedPages.h"
 
+#include <cerrno>
+#include <system_error>
+
 #include "book/Page.h"
 #include "book/Section.h"
 #include "platform/scene/Log.h"
@@ -97,6 +100,21 @@ std::string SetAsideKey() { return std::string(MainController::SaveKey) + ".set-
 
 } // namespace
 
+SaveNotice::Reason PreferencesSavedPages::ReasonOf(std::error_code error) {
+    if (error == std::errc::no_space_on_device || error == std::errc::file_too_large ||
+        error.value() == EDQUOT)
+        return SaveNotice::Reason::NoSpace;
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
+        error == std::errc::read_only_file_system)
+        return SaveNotice::Reason::NoPermission;
+    return SaveNotice::Reason::NotSaved;
+}
+
+void PreferencesSavedPages::Tell(SaveNotice::Reason reason) {
+    if (SaveNotice* notice = SaveNotice::Of(_scene))
+        notice->Show(reason);
+}
+
 void PreferencesSavedPages::InstallIn(engine::Scene& scene) {
     Install(scene, std::make_unique<PreferencesSavedPages>(scene));
 }
@@ -105,16 +123,24 @@ bool PreferencesSavedPages::Write(const MainController::Save& record) {
     engine::PreferencesStore* store = _scene.Preferences();
     if (!store)
         return true;
-    if (!_savingOff.empty())
+    if (!_savingOff.empty()) {
+        Tell(SaveNotice::Reason::SavingOff);
         return false;
+    }
     std::string text = record.ToJson();
     if (text == _stored)
         return true;
     try {
         store->WriteString(MainController::SaveKey, text);
+    } catch (const std::system_error& error) {
+        engine::LogError(std::string("MainController: the saved pages could not be written: ") +
+                         error.what());
+        Tell(ReasonOf(error.code()));
+        return false;
     } catch (const std::exception& error) {
         engine::LogError(std::string("MainController: the saved pages could not be written: ") +
                          error.what());
+        Tell(SaveNotice::Reason::NotSaved);
         return false;
     }
     _stored = std::move(text);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "book/SavedPagesStorage.h"
+#include "saved/SaveNotice.h"
 
 #include <optional>
 #include <string>
+#include <system_error>
 
 namespace engine {
 class PreferencesStore;
@@ -26,6 +28,8 @@ public:
     // Why this run writes nothing: a stored record that could neither be read nor moved
     // out of the way stays as it is, and writing would replace it. Empty while saving is on.
     const std::string& SavingOff() const { return _savingOff; }
+    // What the reader is told of a failed write: no space, no permission, or that it failed.
+    static SaveNotice::Reason ReasonOf(std::error_code error);
 
 private:
     // A record that the store cannot read (refused, too large, not a file, a link): moved
@@ -35,6 +39,8 @@ private:
     // write the record again; moved aside when no copy can be written.
     void SetAside(engine::PreferencesStore& store, const std::string& text, const std::string& why);
     void TurnSavingOff(const std::string& why);
+    // Shows the notice strip, in runs that have one.
+    void Tell(SaveNotice::Reason reason);
 
     engine::Scene& _scene;
     std::string _savingOff;

@@ -127,6 +127,8 @@ TEST(StoredRecordRun, ARecordThatCannotBeReadIsMovedAsideOrLeftWithSavingOff) {
             EXPECT_TRUE(SetAside(prefs).empty());
             EXPECT_EQ(FileText(prefs / "Save"), Stored) << "left as it was";
             EXPECT_EQ(sprite, "icons/save_off.png") << "a save that cannot be kept does not show as saved";
+            EXPECT_EQ(LabelText(shown, "/Canvas/Notice/Strip/Text"),
+                      "ДӀаязъяр дӀадаьннад: хьалхарча оагӏонай могӀам дешаш бац, из ма хиннара битад.");
         }
         if (fs::exists(w.folder / "outside/private.txt")) {
             EXPECT_EQ(FileText(w.folder / "outside/private.txt"), "not the app's");
@@ -158,4 +160,28 @@ TEST(StoredRecordRun, OnAFolderThatRefusesWritesABadEntryLeavesTheGoodOnesRestor
     EXPECT_EQ(ComponentAt(d, "/Canvas/Chapters/Saved/Section/Pages/Page", "Page")["fields"]["textsID"], 13);
     EXPECT_THAT(run.errors, HasSubstr("saving is off"));
     EXPECT_EQ(FileText(prefs / "Save"), stored);
+}
+
+// A save whose write fails goes back, and the strip says why in the reader's language.
+TEST(StoredRecordRun, ASaveThatCannotBeWrittenGoesBackAndTheStripSaysWhy) {
+    if (!Workspace::CanRunWithoutRootOverride())
+        GTEST_SKIP() << "root here cannot give up its override";
+    Workspace w;
+    w.withoutRootOverride = true;
+    fs::path prefs = w.folder / "prefs";
+    fs::permissions(prefs, fs::perms::owner_read | fs::perms::owner_exec);
+    std::string script =
+        Replace(SaveAPage, "tap /Canvas/Chapters/Start/Book",
+                "tap /Canvas/Chapters/Start/Languages/Russian\ntap /Canvas/Chapters/Start/Book");
+    RunResult run = w.App(Replace(script, "DUMP", w.File("run.json")));
+    fs::permissions(prefs, fs::perms::owner_all);
+    EXPECT_TRUE(run.EndedWell()) << run.errors;
+    EXPECT_THAT(run.errors, HasSubstr("could not be written"));
+    nlohmann::json d = w.Dump("run.json");
+    EXPECT_EQ(ComponentAt(d, Page + "/Bar/Save", "Image")["fields"]["picture"], "icons/save_off.png");
+    EXPECT_EQ(ComponentAt(d, "/Canvas/Chapters/Saved/Section", "Section")["fields"]["pagesAmount"], 0);
+    EXPECT_EQ(NodeAt(d, "/Canvas/Notice/Strip")["active"], true);
+    EXPECT_EQ(LabelText(d, "/Canvas/Notice/Strip/Text"),
+              "Страница не сохранена: нет доступа к папке приложения.");
+    EXPECT_FALSE(fs::exists(prefs / "Save"));
 }

@@ -1,6 +1,10 @@
 #include "tests/book/BookScene.h"
 
 #include "platform/scene/Log.h"
+#include "saved/PreferencesSavedPages.h"
+#include "saved/SaveNotice.h"
+
+#include <cerrno>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -305,4 +309,21 @@ TEST_F(SaveRecordTest, ABookThatFailsToBuildWritesNothingOverTheRecord) {
     book.scene->BroadcastPause(true);
     book.Stop();
     EXPECT_EQ(Stored(), TwoSaved);
+}
+
+TEST(SaveNoticeReason, NoSpaceAndNoPermissionAreToldApart) {
+    using Reason = SaveNotice::Reason;
+    struct Case {
+        int error;
+        Reason reason;
+    };
+    const Case cases[] = {
+        { ENOSPC, Reason::NoSpace },      { EDQUOT, Reason::NoSpace },     { EFBIG, Reason::NoSpace },
+        { EACCES, Reason::NoPermission }, { EPERM, Reason::NoPermission }, { EROFS, Reason::NoPermission },
+        { EISDIR, Reason::NotSaved },     { EIO, Reason::NotSaved },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PreferencesSavedPages::ReasonOf(std::error_code(c.error, std::generic_category())),
+                  c.reason)
+            << c.error;
 }
