@@ -7,14 +7,18 @@
 #include "platform/headless/SilentAudioPlayer.h"
 #include "platform/headless/TestClock.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/scene/Log.h"
+#include "platform/scene/SceneError.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlAudioPlayer.h"
 #include "platform/sdl/SdlClock.h"
 #include "platform/sdl/SdlEvents.h"
 #include "platform/sdl/SdlScreen.h"
+#include "platform/sdl/SdlScreenshot.h"
 #include "platform/sdl/SdlTextInput.h"
 #include "platform/storage/DefaultPreferencesFolder.h"
+#include "platform/storage/FolderLock.h"
 #include "platform/storage/PreferencesStore.h"
 #include "platform/ui/PointerDispatcher.h"
 #include "saved/PreferencesSavedPages.h"
@@ -53,6 +57,8 @@ App::~App() {
 int App::Run() { return Run({}); }
 
 int App::Run(const std::function<void(const Session&)>& drive) {
+    if (_options.screenshot)
+        engine::CheckScreenshotFolder(*_options.screenshot);
     RegisterClasses();
     RegisterDumpStates();
     // A broken catalogue stops the app here, before anything is shown.
@@ -94,8 +100,16 @@ void App::StartPlatform() {
         _audio = std::make_unique<engine::SilentAudioPlayer>();
         _audioPending = true;
     }
-    std::filesystem::path prefs = _options.prefs.value_or(engine::DefaultPreferencesFolder("Duas", "Duas"));
+    // SDL's folder only when none is given: computing it creates folders under HOME, which
+    // may be unusable where --prefs is the point.
+    std::filesystem::path prefs =
+        _options.prefs ? *_options.prefs : engine::DefaultPreferencesFolder("Duas", "Duas");
     _preferences = std::make_unique<engine::PreferencesStore>(prefs);
+    // Held before the saved pages are read, so that a second run stops before it could
+    // write them over the first's.
+    _preferencesLock = std::make_unique<engine::FolderLock>(prefs);
+    if (!_preferencesLock->Held())
+        engine::LogError("duas: " + _preferencesLock->Problem() + "; going on without the lock");
 
     _scene.SetAssets(&_assets);
     _scene.SetAudio(_audio.get());
@@ -130,7 +144,15 @@ void App::BuildScene() {
     _screen->Layout(_scene);
     PreferencesSavedPages::InstallIn(_scene);
     // An absolute --scene path replaces the content folder in the join.
+    // A creation step that fails while the scene is built (a template or a picture the book
+    // needs is broken) leaves a scene that only looks built: a failed start, like broken
+    // content found by the loader, and above all no run that writes the saved pages from it.
+    _scene.SetCollectStepFailures(true);
     engine::SceneLoader::LoadFile(_scene, _content / _options.scene.value_or("scene.json"));
+    _scene.SetCollectStepFailures(false);
+    std::vector<std::string> failures = _scene.TakeStepFailures();
+    if (!failures.empty())
+        throw engine::SceneError(failures.front());
 }
 
 engine::Vec2 App::WindowPointToCanvas(engine::Vec2 windowPoint) const {

@@ -13,6 +13,7 @@
 namespace engine {
 class AudioPlayer;
 class Clock;
+class FolderLock;
 class FrameLoop;
 class PointerDispatcher;
 class PreferencesStore;
@@ -68,6 +69,7 @@ private:
     std::unique_ptr<engine::SdlAudioDevice> _audioDevice;
     std::unique_ptr<engine::AudioPlayer> _audio;
     std::unique_ptr<engine::PreferencesStore> _preferences;
+    std::unique_ptr<engine::FolderLock> _preferencesLock;
     std::unique_ptr<engine::SdlScreen> _screen;
     std::unique_ptr<engine::Clock> _clock;
     // Windowed runs only: headless runs keep the scene's plain text input, with a clipboard

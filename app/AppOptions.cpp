@@ -1,4 +1,5 @@
 #include "app/AppOptions.h"
+#include "platform/storage/InputExcerpt.h"
 
 #include "app/ContentFolder.h"
 
@@ -47,7 +48,7 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& arguments) {
         else if (option == "--scene")
             options.scene = value();
         else
-            throw UsageError("unknown option '" + option + "'");
+            throw UsageError("unknown option '" + engine::Excerpt(option) + "'");
     }
     return options;
 }

@@ -23,6 +23,7 @@
 #include "recitation/ArabicTextBlock.h"
 #include "recitation/ArabicTextController.h"
 #include "recitation/AudioConrol.h"
+#include "saved/SaveNotice.h"
 #include "scrolling/MyScrollRect.h"
 #include "texts/LanguageMark.h"
 #include "texts/TranslatedText.h"
@@ -50,6 +51,7 @@ void RegisterClasses() {
     registry.Add<ContentsScreen>("ContentsScreen");
     registry.Add<SearchScreen>("SearchScreen");
     registry.Add<NextSectionControl>("NextSectionControl");
+    registry.Add<SaveNotice>("SaveNotice");
     registry.Add<ArrangeOnStart>("ArrangeOnStart");
     registry.Add<EnlargeCentredElement>("EnlargeCentredElement");
     registry.Add<ShrinkLeftElement>("ShrinkLeftElement");

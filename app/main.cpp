@@ -12,9 +12,21 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <string>
+
+namespace {
+
+// A reader who started the app from a menu sees no terminal: a failed start says why in a
+// box as well. Without a display SDL refuses the box, and stderr has said it already.
+void ShowFailure(const std::string& what) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Duas", what.c_str(), nullptr);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     int status = 0;
+    bool windowed = false;
     try {
         AppOptions options = AppOptions::Parse({ argv + 1, argv + argc });
         if (options.help) {
@@ -25,6 +37,7 @@ int main(int argc, char** argv) {
             std::cout << "duas " << AppVersion << '\n';
             return 0;
         }
+        windowed = !options.headless;
         std::filesystem::path content =
             FindContent(ContentPlaces(options.content, ExecutablePath(argv[0]), DUAS_INSTALLED_CONTENT));
         App app(std::move(options), content);
@@ -43,6 +56,8 @@ int main(int argc, char** argv) {
         status = 2;
     } catch (const std::exception& error) {
         std::cerr << "duas: " << error.what() << '\n';
+        if (windowed)
+            ShowFailure(error.what());
         status = 1;
     }
     SDL_Quit();

@@ -130,7 +130,11 @@ private:
     void OpenScreen(int screen);
     void CloseScreens();
     // The saved lists to the record, and the record to the scene's storage of saved pages.
-    void SaveData();
+    // False when the lists did not reach the storage.
+    bool SaveData();
+    // One entry of the saved lists and its copy, added last or removed at position k.
+    void AddSavedPage(int sectionID, int pageID, int textID, Languages language, Page* originalPage);
+    void RemoveSavedPage(std::size_t k);
     // Rebuilds the saved copies that the storage read, or shows the info page.
     void RestoreSaves();
 
@@ -152,6 +156,8 @@ private:
     std::vector<int> _savedLanguageIDs;
     // While the stored record is being rebuilt the toggle does not write it back.
     bool _restoring { false };
+    // Set once the restore has rebuilt every stored entry; nothing is written before.
+    bool _restored { false };
 };
 
 namespace engine {

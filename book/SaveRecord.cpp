@@ -1,4 +1,6 @@
 #include "book/MainController.h"
+#include "platform/storage/InputExcerpt.h"
+#include "platform/storage/Json.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +11,8 @@
 namespace {
 
 using OrderedJson = nlohmann::ordered_json;
+
+constexpr int MaxNesting { 8 };
 
 constexpr const char* AmountKey { "_amountOfSavedPages" };
 constexpr const char* SectionsKey { "_sectionsID" };
@@ -24,7 +28,8 @@ int ReadInt(const OrderedJson& value, const char* key) {
         fits = value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
                value.get<std::int64_t>() <= std::numeric_limits<int>::max();
     if (!fits)
-        throw std::invalid_argument(std::string(key) + " holds " + value.dump() + ", not an int");
+        throw std::invalid_argument(std::string(key) + " holds " + engine::Excerpt(value.dump()) +
+                                    ", not an int");
     return static_cast<int>(value.get<std::int64_t>());
 }
 
@@ -63,6 +68,10 @@ std::string MainController::Save::ToJson() const {
 }
 
 MainController::Save MainController::Save::FromJson(const std::string& text) {
+    // The record nests two levels; text nested thousands deep would overflow the stack in
+    // the JSON library's recursive walks before any check of its fields.
+    if (engine::NestsDeeperThan(text, MaxNesting))
+        throw std::invalid_argument("the record nests deeper than " + std::to_string(MaxNesting) + " levels");
     OrderedJson parsed = OrderedJson::parse(text, nullptr, false);
     if (parsed.is_discarded())
         throw std::invalid_argument("the record is not JSON text");

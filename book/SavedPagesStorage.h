@@ -35,7 +35,9 @@ public:
 
     virtual ~SavedPagesStorage() = default;
     virtual Stored Read(const MainController& book) = 0;
-    virtual void Write(const MainController::Save& record) = 0;
+    // False when the record did not reach the store: the storage has told the reader why,
+    // and the toggle that asked for the write goes back.
+    virtual bool Write(const MainController::Save& record) = 0;
 
     // The storage of `scene`'s book, kept as long as the scene.
     static void Install(engine::Scene& scene, std::unique_ptr<SavedPagesStorage> storage);

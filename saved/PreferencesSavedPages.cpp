@@ -1,5 +1,8 @@
 #include "saved/PreferencesSavedPages.h"
 
+#include <cerrno>
+#include <system_error>
+
 #include "book/Page.h"
 #include "book/Section.h"
 #include "platform/scene/Log.h"
@@ -93,31 +96,72 @@ std::string UtcStamp() {
     return stamp;
 }
 
+std::string SetAsideKey() { return std::string(MainController::SaveKey) + ".set-aside-" + UtcStamp(); }
+
 } // namespace
+
+SaveNotice::Reason PreferencesSavedPages::ReasonOf(std::error_code error) {
+    if (error == std::errc::no_space_on_device || error == std::errc::file_too_large ||
+        error.value() == EDQUOT)
+        return SaveNotice::Reason::NoSpace;
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
+        error == std::errc::read_only_file_system)
+        return SaveNotice::Reason::NoPermission;
+    return SaveNotice::Reason::NotSaved;
+}
+
+void PreferencesSavedPages::Tell(SaveNotice::Reason reason) {
+    if (SaveNotice* notice = SaveNotice::Of(_scene))
+        notice->Show(reason);
+}
 
 void PreferencesSavedPages::InstallIn(engine::Scene& scene) {
     Install(scene, std::make_unique<PreferencesSavedPages>(scene));
 }
 
-void PreferencesSavedPages::Write(const MainController::Save& record) {
-    if (engine::PreferencesStore* store = _scene.Preferences())
-        store->WriteString(MainController::SaveKey, record.ToJson());
+bool PreferencesSavedPages::Write(const MainController::Save& record) {
+    engine::PreferencesStore* store = _scene.Preferences();
+    if (!store)
+        return true;
+    if (!_savingOff.empty()) {
+        Tell(SaveNotice::Reason::SavingOff);
+        return false;
+    }
+    std::string text = record.ToJson();
+    if (text == _stored)
+        return true;
+    try {
+        store->WriteString(MainController::SaveKey, text);
+    } catch (const std::system_error& error) {
+        engine::LogError(std::string("MainController: the saved pages could not be written: ") +
+                         error.what());
+        Tell(ReasonOf(error.code()));
+        return false;
+    } catch (const std::exception& error) {
+        engine::LogError(std::string("MainController: the saved pages could not be written: ") +
+                         error.what());
+        Tell(SaveNotice::Reason::NotSaved);
+        return false;
+    }
+    _stored = std::move(text);
+    return true;
 }
 
 SavedPagesStorage::Stored PreferencesSavedPages::Read(const MainController& book) {
     Stored stored;
     engine::PreferencesStore* store = _scene.Preferences();
-    if (!store || !store->HasKey(MainController::SaveKey))
+    if (!store)
         return stored;
     std::string text;
-    std::string problem;
     try {
+        if (!store->HasKey(MainController::SaveKey))
+            return stored;
         text = store->ReadString(MainController::SaveKey);
     } catch (const std::exception& error) {
-        // Nothing to keep aside: what cannot be read cannot be copied either.
-        engine::LogError(std::string("MainController: cannot read the stored \"Save\": ") + error.what());
+        MoveAsideUnreadable(*store, error.what());
         return stored;
     }
+    std::string problem;
     try {
         stored.record = MainController::Save::FromJson(text);
     } catch (const std::invalid_argument& error) {
@@ -125,20 +169,53 @@ SavedPagesStorage::Stored PreferencesSavedPages::Read(const MainController& book
     }
     if (stored.record)
         stored.entries = ValidEntries(*stored.record, book.Sections(), problem);
-    // Kept before anything could write the record again.
-    if (!problem.empty())
-        SetAside(text, problem);
+    if (problem.empty())
+        _stored = text;
+    else
+        SetAside(*store, text, problem);
     return stored;
 }
 
-void PreferencesSavedPages::SetAside(const std::string& text, const std::string& why) {
-    engine::PreferencesStore& store = *_scene.Preferences();
+void PreferencesSavedPages::MoveAsideUnreadable(engine::PreferencesStore& store, const std::string& why) {
     const std::string saveKey = MainController::SaveKey;
-    std::string key = saveKey + ".set-aside-" + UtcStamp();
+    try {
+        std::string key = store.MoveAside(saveKey, SetAsideKey());
+        engine::LogError("MainController: the stored \"" + saveKey + "\" could not be read (" + why +
+                         "); it is moved aside as " + (store.Folder() / key).string());
+    } catch (const std::exception& error) {
+        TurnSavingOff("the stored \"" + saveKey + "\" could not be read (" + why + ") nor moved aside (" +
+                      error.what() + ")");
+    }
+}
+
+void PreferencesSavedPages::SetAside(engine::PreferencesStore& store, const std::string& text,
+                                     const std::string& why) {
+    const std::string saveKey = MainController::SaveKey;
+    std::string key = SetAsideKey();
     // Two in the same second keep both.
-    for (int n = 2; store.HasKey(key); ++n)
-        key = saveKey + ".set-aside-" + UtcStamp() + "-" + std::to_string(n);
-    store.WriteString(key, text);
-    engine::LogError("MainController: the stored \"" + saveKey + "\" could not be restored whole (" + why +
-                     "); its text is kept as " + (store.Folder() / key).string());
+    try {
+        for (int n = 2; store.HasKey(key); ++n)
+            key = SetAsideKey() + "-" + std::to_string(n);
+        store.WriteString(key, text);
+        engine::LogError("MainController: the stored \"" + saveKey + "\" could not be restored whole (" +
+                         why + "); its text is kept as " + (store.Folder() / key).string());
+        return;
+    } catch (const std::exception& copyError) {
+        // A full folder may still rename: the record itself then goes aside, and the next
+        // write stores the entries that were restored.
+        try {
+            key = store.MoveAside(saveKey, SetAsideKey());
+            engine::LogError("MainController: the stored \"" + saveKey + "\" could not be restored whole (" +
+                             why + "); no copy could be written (" + copyError.what() +
+                             "), so it is moved aside as " + (store.Folder() / key).string());
+        } catch (const std::exception& moveError) {
+            TurnSavingOff("the stored \"" + saveKey + "\" could not be restored whole (" + why +
+                          ") nor kept aside (" + moveError.what() + ")");
+        }
+    }
+}
+
+void PreferencesSavedPages::TurnSavingOff(const std::string& why) {
+    _savingOff = why;
+    engine::LogError("MainController: " + why + "; saving is off in this run, so that it stays as it is");
 }

@@ -1,4 +1,6 @@
 #include "texts/TextCatalogue.h"
+#include "platform/storage/InputExcerpt.h"
+#include "platform/storage/Json.h"
 
 #include "platform/storage/ContentFile.h"
 
@@ -26,18 +28,21 @@ TextTable LoadTable(const std::filesystem::path& file, const std::string& name, 
     std::optional<std::string> text = engine::ReadContentFile(file);
     if (!text)
         fail("cannot open the file");
+    if (engine::NestsDeeperThan(*text, engine::MaxJsonNesting))
+        fail("nests deeper than " + std::to_string(engine::MaxJsonNesting) + " levels");
     nlohmann::json json;
     try {
         json = nlohmann::json::parse(*text);
     } catch (const nlohmann::json::exception& error) {
         // Syntax errors, and numbers past a double (out_of_range) alike.
-        fail(std::string("not valid JSON: ") + error.what());
+        fail(std::string("not valid JSON: ") + engine::Excerpt(error.what()));
     }
     if (!json.is_object())
         fail("expected an object with the rows Ingush, Chechen and Russian");
     auto table = json.find("table");
     if (table == json.end() || !table->is_string() || table->get_ref<const std::string&>() != name)
-        fail("the file names table " + (table == json.end() ? std::string("''") : table->dump()));
+        fail("the file names table " +
+             (table == json.end() ? std::string("''") : engine::Excerpt(table->dump())));
 
     std::array<std::vector<std::string>, TextTable::RowCount> rows;
     for (int r = 0; r < TextTable::RowCount; ++r) {

@@ -1,4 +1,5 @@
 #include "platform/headless/Script.h"
+#include "platform/storage/InputExcerpt.h"
 
 #include "platform/headless/KeyNames.h"
 
@@ -42,7 +43,7 @@ public:
             used = 0;
         }
         if (used != word.size() || !std::isfinite(value))
-            Fail(std::string(what) + " must be a number, found '" + word + "'");
+            Fail(std::string(what) + " must be a number, found '" + Excerpt(word) + "'");
         return value;
     }
     // A position or step: a number a float holds, so the driver never sees one at infinity.
@@ -156,7 +157,7 @@ ScriptCommand ParseLine(LineReader& reader, const std::string& verb) {
         std::string key = reader.Word("key name");
         auto press = ParseKeyName(key);
         if (!press)
-            reader.Fail("unknown key '" + key + "' (" + KnownKeyNames() + ")");
+            reader.Fail("unknown key '" + Excerpt(key) + "' (" + KnownKeyNames() + ")");
         c.key = *press;
     } else if (verb == "text") {
         c.kind = Kind::Text;
@@ -177,7 +178,7 @@ ScriptCommand ParseLine(LineReader& reader, const std::string& verb) {
         c.kind = Kind::Dump;
         c.text = reader.Word("file name or -");
     } else {
-        reader.Fail("unknown command '" + verb +
+        reader.Fail("unknown command '" + Excerpt(verb) +
                     "' (frames, draw, wait, tap, drag, wheel, key, text, pause, resume, render-reset, quit, "
                     "screenshot, dump)");
     }

@@ -1,4 +1,5 @@
 #include "platform/headless/ScriptDriver.h"
+#include "platform/storage/InputExcerpt.h"
 
 #include "platform/scene/Scene.h"
 
@@ -41,15 +42,16 @@ Vec2 ScriptDriver::ToCanvas(Vec2 screen) const {
 Vec2 ScriptDriver::NodeCentre(const std::string& path) const {
     Node* node = _scene.Root().Find(path.substr(1));
     if (!node)
-        throw ScriptError(_where + ": no node at " + path);
+        throw ScriptError(_where + ": no node at " + Excerpt(path));
     if (!node->ActiveInScene())
-        throw ScriptError(_where + ": " + path + " is not active in the scene, a finger cannot reach it");
+        throw ScriptError(_where + ": " + Excerpt(path) +
+                          " is not active in the scene, a finger cannot reach it");
     Rect r = node->Rect().CanvasRect();
     Vec2 centre { r.x + r.width / 2, r.y + r.height / 2 };
     // A tap there would land on nothing and the script would go on as if it had worked.
     Rect screen = _scene.Root().Rect().CanvasRect();
     if (centre.x < screen.x || centre.x > screen.Right() || centre.y < screen.y || centre.y > screen.Top())
-        throw ScriptError(_where + ": " + path + " is off the screen (its centre at " +
+        throw ScriptError(_where + ": " + Excerpt(path) + " is off the screen (its centre at " +
                           std::to_string(static_cast<int>(centre.x)) + ", " +
                           std::to_string(static_cast<int>(screen.Top() - centre.y)) +
                           "), a finger cannot reach it");
@@ -127,7 +129,7 @@ void ScriptDriver::Execute(const ScriptCommand& c) {
         }
         std::ofstream file(c.text);
         if (!(file << dump.dump(1) << '\n'))
-            throw ScriptError(_where + ": cannot write " + c.text);
+            throw ScriptError(_where + ": cannot write " + Excerpt(c.text));
         break;
     }
     case Kind::Quit:

@@ -1,4 +1,5 @@
 #include "platform/scene/FieldCodec.h"
+#include "platform/storage/InputExcerpt.h"
 
 #include "platform/scene/ClassInfo.h"
 
@@ -15,7 +16,7 @@ int HexByte(const std::string& text, std::size_t at, const LoadContext& context)
             return ch - 'a' + 10;
         if (ch >= 'A' && ch <= 'F')
             return ch - 'A' + 10;
-        context.Fail("bad hex digit in colour '" + text + "'");
+        context.Fail("bad hex digit in colour '" + Excerpt(text) + "'");
     };
     return digit(text[at]) * 16 + digit(text[at + 1]);
 }
@@ -25,9 +26,9 @@ Color ReadColor(const Json& value, const LoadContext& context) {
     if (value.is_string()) {
         std::string text = value.get<std::string>();
         if (text.size() != 7 && text.size() != 9)
-            context.Fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\", found '" + text + "'");
+            context.Fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\", found '" + Excerpt(text) + "'");
         if (text[0] != '#')
-            context.Fail("a colour starts with '#', found '" + text + "'");
+            context.Fail("a colour starts with '#', found '" + Excerpt(text) + "'");
         int alpha = text.size() == 9 ? HexByte(text, 7, context) : 255;
         return Color::FromBytes(HexByte(text, 1, context), HexByte(text, 3, context),
                                 HexByte(text, 5, context), alpha);
@@ -39,7 +40,7 @@ Color ReadColor(const Json& value, const LoadContext& context) {
             c.a = ReadNumber<float>(value[3], context);
         return c;
     }
-    context.Fail("expected a colour, found " + value.dump());
+    context.Fail("expected a colour, found " + Excerpt(value.dump()));
 }
 
 Json WriteColor(Color c) { return Json::array({ c.r, c.g, c.b, c.a }); }
@@ -52,18 +53,20 @@ void ReadBindings(const Json& value, LoadContext& context,
                   const std::function<void(std::string, std::function<void()>)>& add) {
     if (!value.is_array())
         context.Fail("expected a list of bindings {\"target\", \"operation\", \"argument\"}, found " +
-                     value.dump());
+                     Excerpt(value.dump()));
     for (const Json& binding : value) {
         if (!binding.is_object() || !binding.contains("target") || !binding.contains("operation") ||
             !binding["target"].is_string() || !binding["operation"].is_string())
-            context.Fail("a binding needs \"target\" and \"operation\" strings, found " + binding.dump());
+            context.Fail("a binding needs \"target\" and \"operation\" strings, found " +
+                         Excerpt(binding.dump()));
         std::string target = binding["target"].get<std::string>();
         std::string operation = binding["operation"].get<std::string>();
         Component& component = context.ResolveComponent(target);
         const ClassInfo* info = component.Class();
         const OperationInfo* op = info ? info->FindOperation(operation) : nullptr;
         if (!op)
-            context.Fail("class " + component.ClassName() + " has no bindable operation '" + operation + "'");
+            context.Fail("class " + component.ClassName() + " has no bindable operation '" +
+                         Excerpt(operation) + "'");
         Json argument = binding.contains("argument") ? binding["argument"] : Json(nullptr);
         std::string description = ComponentPath(&component) + "." + operation + "(" +
                                   (argument.is_null() ? std::string() : argument.dump()) + ")";

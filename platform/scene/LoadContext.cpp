@@ -1,4 +1,5 @@
 #include "platform/scene/LoadContext.h"
+#include "platform/storage/InputExcerpt.h"
 
 #include "platform/scene/ClassInfo.h"
 #include "platform/scene/ClassRegistry.h"
@@ -15,9 +16,10 @@ void LoadContext::SetPlace(Node* descriptionRoot, std::string_view nodePath, std
 }
 
 std::string LoadContext::Where() const {
-    std::string where = _file + ": " + (_nodePath.empty() ? "/" : _nodePath);
+    // Node names and field names come from the description too.
+    std::string where = _file + ": " + (_nodePath.empty() ? "/" : Excerpt(_nodePath));
     if (!_field.empty())
-        where += ": " + _field;
+        where += ": " + Excerpt(_field);
     return where;
 }
 
@@ -30,7 +32,7 @@ Node& LoadContext::ResolveNode(std::string_view path) const {
     else if (_descriptionRoot)
         node = _descriptionRoot->Find(path);
     if (!node)
-        Fail("no node at path '" + std::string(path) + "'");
+        Fail("no node at path '" + Excerpt(path) + "'");
     return *node;
 }
 
@@ -48,14 +50,14 @@ Component& LoadContext::ResolveComponent(std::string_view reference) const {
             (named && named->IsInstance(component)))
             return component;
     }
-    Fail("node '" + std::string(path) + "' has no component" +
-         (className.empty() ? std::string() : " of class " + std::string(className)));
+    Fail("node '" + Excerpt(path) + "' has no component" +
+         (className.empty() ? std::string() : " of class " + Excerpt(className)));
 }
 
 const Template& LoadContext::ResolveTemplate(std::string_view name) const {
     const Template* found = _scene.FindTemplate(name);
     if (!found)
-        Fail("no template named '" + std::string(name) + "'");
+        Fail("no template named '" + Excerpt(name) + "'");
     return *found;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/scene/NodePlan.h"
+#include "platform/storage/InputExcerpt.h"
 
 #include "platform/scene/ClassInfo.h"
 #include "platform/scene/ClassRegistry.h"
@@ -12,7 +13,7 @@ void CheckKeys(const Json& object, std::initializer_list<std::string_view> allow
                const char* what) {
     for (const auto& [key, value] : object.items()) {
         if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
-            context.Fail("unknown key '" + key + "' in " + what);
+            context.Fail("unknown key '" + Excerpt(key) + "' in " + what);
     }
 }
 
@@ -21,11 +22,12 @@ namespace {
 ComponentPlan PlanComponent(const Json& entry, const std::string& path, LoadContext& context) {
     context.SetField("components");
     if (!entry.is_object() || !entry.contains("class") || !entry["class"].is_string())
-        context.Fail("a component needs a \"class\" string, found " + entry.dump());
+        context.Fail("a component needs a \"class\" string, found " + Excerpt(entry.dump()));
     const std::string& className = entry["class"].get_ref<const std::string&>();
     const ClassInfo* info = ClassRegistry::Instance().Find(className);
     if (!info)
-        context.Fail("unknown class '" + className + "' (known: " + ClassRegistry::Instance().Names() + ")");
+        context.Fail("unknown class '" + Excerpt(className) +
+                     "' (known: " + ClassRegistry::Instance().Names() + ")");
     ComponentPlan plan;
     plan.info = info;
     for (const auto& [key, value] : entry.items()) {
@@ -54,7 +56,7 @@ ComponentPlan PlanComponent(const Json& entry, const std::string& path, LoadCont
 NodePlan NodePlan::Make(const Json& description, const std::string& parentPath, LoadContext& context) {
     context.SetPlace(nullptr, parentPath, "");
     if (!description.is_object())
-        context.Fail("expected a node object, found " + description.dump());
+        context.Fail("expected a node object, found " + Excerpt(description.dump()));
     if (!description.contains("name") || !description["name"].is_string())
         context.Fail("a node needs a \"name\" string");
     NodePlan plan;

@@ -40,8 +40,18 @@ void Scene::Unregister(Component& component) {
 }
 
 template <class Step> void Scene::RunStep(Component& component, Step&& step, const char* name) {
-    Guarded(std::forward<Step>(step),
-            [&] { return component.ClassName() + "." + name + " on " + component.Owner().Path(); });
+    auto describe = [&] { return component.ClassName() + "." + name + " on " + component.Owner().Path(); };
+    if (!_collectStepFailures) {
+        Guarded(std::forward<Step>(step), describe);
+        return;
+    }
+    try {
+        std::forward<Step>(step)();
+    } catch (const std::exception& error) {
+        _stepFailures.push_back(describe() + ": " + error.what());
+    } catch (...) {
+        _stepFailures.push_back(describe() + ": unknown error");
+    }
 }
 
 void Scene::EnableComponent(Component& component) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -123,6 +124,12 @@ public:
         SceneChanges::Note();
     }
 
+    // While the app builds its scene, a creation or enable step that fails means broken
+    // content, not a fault to log and pass by: such failures are collected here instead of
+    // logged, and the app fails its start with the first.
+    void SetCollectStepFailures(bool collect) { _collectStepFailures = collect; }
+    std::vector<std::string> TakeStepFailures() { return std::exchange(_stepFailures, {}); }
+
     // Components attached to nodes that are not freed yet (destroyed ones count until the
     // end of their frame).
     std::size_t LiveComponentCount() const { return _registeredCount; }
@@ -165,6 +172,8 @@ private:
     AudioPlayer* _audio { nullptr };
     PreferencesStore* _preferences { nullptr };
     std::map<std::string, std::unique_ptr<Template>, std::less<>> _templates;
+    bool _collectStepFailures { false };
+    std::vector<std::string> _stepFailures;
 
     // In order of registration. A component leaving the lists leaves a null in its slot, so
     // removal costs the same whatever the scene holds and a walk over a list never shifts

@@ -1,4 +1,5 @@
 #include "platform/scene/SceneLoader.h"
+#include "platform/storage/InputExcerpt.h"
 
 #include "platform/scene/ClassInfo.h"
 #include "platform/scene/FieldCodec.h"
@@ -7,6 +8,9 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneError.h"
 #include "platform/storage/ContentFile.h"
+#include "platform/storage/Json.h"
+
+#include <fmt/format.h>
 
 #include <cmath>
 #include <numbers>
@@ -24,6 +28,15 @@ struct PendingFields {
     const std::string* nodePath;
 };
 
+// Past this a rectangle is no screen's: the reference screen is 1080 x 1920 units, and
+// float layout arithmetic loses whole units not far beyond.
+constexpr float MaxRectUnits { 1e6F };
+// A step under a millisecond makes every frame run thousands of fixed steps (the app never
+// draws again); one over a second makes the animations that advance per step jump.
+constexpr float MinFixedTimeStep { 0.001F };
+constexpr float MaxFixedTimeStep { 1.0F };
+constexpr int MaxTargetFrameRate { 1000 };
+
 template <class V> V Read(const Json& value, LoadContext& context, const std::string& field) {
     context.SetField(field);
     V result {};
@@ -31,9 +44,33 @@ template <class V> V Read(const Json& value, LoadContext& context, const std::st
     return result;
 }
 
+std::string Pair(Vec2 v) { return "[" + fmt::format("{}", v.x) + ", " + fmt::format("{}", v.y) + "]"; }
+
+// Checked on the rectangle as read whole, since the anchors decide what a size means: on
+// a stretched axis the size is added to the parent's share and may be negative (a margin),
+// on a fixed axis it is the width or height itself.
+void CheckRectRanges(const RectTransform& rect, LoadContext& context) {
+    auto within = [](Vec2 v) { return std::abs(v.x) <= MaxRectUnits && std::abs(v.y) <= MaxRectUnits; };
+    if (!within(rect.SizeDelta())) {
+        context.SetField("rect.size");
+        context.Fail("expected sizes within +-1e6 units, found " + Pair(rect.SizeDelta()));
+    }
+    if (!within(rect.AnchoredPosition())) {
+        context.SetField("rect.position");
+        context.Fail("expected positions within +-1e6 units, found " + Pair(rect.AnchoredPosition()));
+    }
+    bool fixedX = rect.AnchorMin().x == rect.AnchorMax().x;
+    bool fixedY = rect.AnchorMin().y == rect.AnchorMax().y;
+    if ((fixedX && rect.SizeDelta().x < 0) || (fixedY && rect.SizeDelta().y < 0)) {
+        context.SetField("rect.size");
+        context.Fail("a width or height cannot be negative where the anchors do not stretch, found " +
+                     Pair(rect.SizeDelta()));
+    }
+}
+
 void ReadRect(const Json& rect, RectTransform& target, LoadContext& context) {
     if (!rect.is_object())
-        context.Fail("expected \"rect\" to be an object, found " + rect.dump());
+        context.Fail("expected \"rect\" to be an object, found " + Excerpt(rect.dump()));
     CheckKeys(rect, { "anchorMin", "anchorMax", "stretch", "pivot", "position", "size", "scale", "rotation" },
               context, "rect");
     if (rect.contains("stretch") && Read<bool>(rect["stretch"], context, "rect.stretch")) {
@@ -64,6 +101,7 @@ void ReadRect(const Json& rect, RectTransform& target, LoadContext& context) {
         float degrees = Read<float>(rect["rotation"], context, "rect.rotation");
         target.SetLocalRotation(Quat::AroundZ(degrees * std::numbers::pi_v<float> / 180.0F));
     }
+    CheckRectRanges(target, context);
 }
 
 // First pass: the node, its rectangle, its components with their construction defaults,
@@ -100,12 +138,18 @@ void ReadSettings(Scene& scene, const Json& settings, LoadContext& context) {
     CheckKeys(settings, { "fixedTimeStep", "targetFrameRate" }, context, "settings");
     if (settings.contains("fixedTimeStep")) {
         float step = Read<float>(settings["fixedTimeStep"], context, "settings.fixedTimeStep");
-        if (!(step > 0))
-            context.Fail("the fixed time step must be positive");
+        if (!(step >= MinFixedTimeStep && step <= MaxFixedTimeStep))
+            context.Fail("expected a fixed time step from 0.001 to 1 seconds, found " +
+                         fmt::format("{}", step));
         scene.SetFixedTimeStep(step);
     }
-    if (settings.contains("targetFrameRate"))
-        scene.SetTargetFrameRate(Read<int>(settings["targetFrameRate"], context, "settings.targetFrameRate"));
+    if (settings.contains("targetFrameRate")) {
+        int rate = Read<int>(settings["targetFrameRate"], context, "settings.targetFrameRate");
+        if (rate < 1 || rate > MaxTargetFrameRate)
+            context.Fail("expected a frame rate from 1 to 1000 frames a second, found " +
+                         std::to_string(rate));
+        scene.SetTargetFrameRate(rate);
+    }
 }
 
 } // namespace
@@ -114,12 +158,14 @@ void SceneLoader::LoadFile(Scene& scene, const std::filesystem::path& file) {
     std::optional<std::string> text = ReadContentFile(file);
     if (!text)
         throw SceneError(file.string() + ": cannot open the scene description");
+    if (NestsDeeperThan(*text, MaxJsonNesting))
+        throw SceneError(file.string() + ": nests deeper than " + std::to_string(MaxJsonNesting) + " levels");
     Json description;
     try {
         description = Json::parse(*text);
     } catch (const Json::exception& error) {
         // Syntax errors, and numbers past a double (out_of_range) alike.
-        throw SceneError(file.string() + ": not valid JSON: " + error.what());
+        throw SceneError(file.string() + ": not valid JSON: " + Excerpt(error.what()));
     }
     Load(scene, description, file.filename().string());
 }

@@ -26,11 +26,17 @@ SurfacePtr ReadPixels(SDL_Renderer* renderer) {
 }
 
 void SaveScreenshot(SDL_Renderer* renderer, const std::filesystem::path& file) {
+    CheckScreenshotFolder(file);
     SurfacePtr surface = ReadPixels(renderer);
-    if (file.has_parent_path())
-        std::filesystem::create_directories(file.parent_path());
     if (IMG_SavePNG(surface.get(), file.c_str()) != 0)
         throw std::runtime_error("screenshot " + file.string() + ": " + IMG_GetError());
+}
+
+void CheckScreenshotFolder(const std::filesystem::path& file) {
+    std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error))
+        throw std::runtime_error("screenshot " + file.string() + ": there is no folder " + folder.string());
 }
 
 } // namespace engine

@@ -18,6 +18,10 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 SurfacePtr ReadPixels(SDL_Renderer* renderer);
 
 // Saves the current frame as a PNG; throws std::runtime_error naming the file on failure.
+// The folder must exist: a mistyped one is an error, not a new folder somewhere.
 void SaveScreenshot(SDL_Renderer* renderer, const std::filesystem::path& file);
+// Throws std::runtime_error naming the file when its folder is not there, so that a run can
+// fail before its work rather than at its end.
+void CheckScreenshotFolder(const std::filesystem::path& file);
 
 } // namespace engine

@@ -157,7 +157,7 @@ bool PreferencesStore::HasKey(std::string_view key) const {
     CheckKey(key);
     std::filesystem::path path = PathOf(key);
     struct stat info {};
-    if (::stat(path.c_str(), &info) == 0)
+    if (::lstat(path.c_str(), &info) == 0)
         return true;
     if (errno == ENOENT)
         return false;
@@ -167,10 +167,15 @@ bool PreferencesStore::HasKey(std::string_view key) const {
 std::string PreferencesStore::ReadString(std::string_view key, std::string_view fallback) const {
     CheckKey(key);
     std::filesystem::path path = PathOf(key);
-    FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // O_NONBLOCK: a FIFO planted under the key's name must not hang the open; the read of a
+    // regular file ignores the flag.
+    FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     if (!file.IsOpen()) {
         if (errno == ENOENT)
             return std::string(fallback);
+        if (errno == ELOOP)
+            throw std::runtime_error("preferences file \"" + path.string() +
+                                     "\" is a symbolic link, which the store does not follow");
         throw FileError(errno, "cannot open preferences file", path);
     }
     struct stat info {};
@@ -214,6 +219,23 @@ void PreferencesStore::WriteString(std::string_view key, std::string_view value)
         throw;
     }
     SyncFolder(_folder);
+}
+
+std::string PreferencesStore::MoveAside(std::string_view key, std::string_view prefix) {
+    CheckKey(key);
+    std::string target(prefix);
+    for (int n = 2; HasKey(target); ++n)
+        target = std::string(prefix) + "-" + std::to_string(n);
+    CheckKey(target);
+    if (::rename(PathOf(key).c_str(), PathOf(target).c_str()) != 0)
+        throw FileError(errno, "cannot move aside preferences file", PathOf(key));
+    // The file is moved either way; a folder that cannot be flushed only makes the new name
+    // less durable, which is no reason to report a move that happened as failed.
+    try {
+        SyncFolder(_folder);
+    } catch (const std::system_error&) {
+    }
+    return target;
 }
 
 std::filesystem::path PreferencesStore::PathOf(std::string_view key) const {

@@ -31,11 +31,20 @@ public:
     // The methods below throw std::invalid_argument for a key that is not IsValidKey, and
     // std::system_error (naming the file) for any failure of the file system other than a
     // key that has no file.
+    // Whatever the key's name holds counts, a symbolic link too, even one to nothing.
     bool HasKey(std::string_view key) const;
-    // Throws std::runtime_error when the value file is larger than MaxValueBytes.
+    // Throws std::runtime_error when the value file is larger than MaxValueBytes or is not
+    // a regular file; a symbolic link is never followed (std::system_error, ELOOP): the
+    // value must be the folder's own file, not some other file a link leads to.
     std::string ReadString(std::string_view key, std::string_view fallback = "") const;
     // Throws std::length_error for a value larger than MaxValueBytes.
     void WriteString(std::string_view key, std::string_view value);
+
+    // Renames the key's file, whatever it is (a value the store cannot read, a folder, a
+    // link: the link itself, never what it leads to) to the first free key of `prefix`,
+    // `prefix`-2, `prefix`-3, ...; returns that key. Throws std::system_error when the
+    // folder refuses the rename.
+    std::string MoveAside(std::string_view key, std::string_view prefix);
 
     // 1 to MaxKeyLength characters of [A-Za-z0-9_.-], not starting with a dot: a plain
     // file name that cannot leave the folder or collide with a temporary file.

@@ -1,4 +1,5 @@
 #include "platform/ui/TextLabel.h"
+#include "platform/storage/InputExcerpt.h"
 
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
@@ -114,7 +115,8 @@ void FieldCodec<TextLabel::Alignment>::Read(const Json& v, TextLabel::Alignment&
             }
         }
     }
-    c.Fail("expected an alignment (UpperLeft, UpperCenter, ..., LowerRight), found " + v.dump());
+    c.Fail("expected an alignment (UpperLeft, UpperCenter, ..., LowerRight), found " +
+           engine::Excerpt(v.dump()));
 }
 
 Json FieldCodec<TextLabel::Alignment>::Write(const TextLabel::Alignment& v, const AssetLibrary*) {

@@ -50,6 +50,17 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+// Text labels' alignments inside a template, renamed to one the engine does not know.
+void RenameAlignment(nlohmann::json& node) {
+    if (node.contains("components"))
+        for (auto& c : node["components"])
+            if (c["class"] == "TextLabel" && c.contains("alignment"))
+                c["alignment"] = "Sideways";
+    if (node.contains("children"))
+        for (auto& child : node["children"])
+            RenameAlignment(child);
+}
+
 const char* const PlayFirstPage =
     "frames 2\ntap /Canvas/Chapters/Start/Book\n"
     "tap /Canvas/Chapters/Menu/Scroll/Content/Entry0\nframes 5\n"
@@ -125,14 +136,31 @@ TEST(BrokenContentRun, EachBrokenFileGivesOneClearError) {
         { "a clip that does not decode", "recitations/0.ogg",
           [](const fs::path& f) { Overwrite(f, "OggS but nothing more"); }, false, "recitations/0.ogg",
           "Ogg" },
+        // Faults met while the book is built from its templates: the scene loads, the book does not.
+        { "a save-button picture missing", "icons/save_on.png", [](const fs::path& f) { fs::remove(f); },
+          true, "icons/save_on.png", "not found" },
+        { "no page template", "scene.json",
+          [](const fs::path& f) { Rewrite(f, [](nlohmann::json& j) { j["templates"].erase("Page"); }); },
+          true, "scene.json", "no template named 'Page'" },
+        { "an unknown enum name inside a template", "scene.json",
+          [](const fs::path& f) {
+              Rewrite(f, [](nlohmann::json& j) { RenameAlignment(j["templates"]["Page"]); });
+          },
+          true, "scene.json: templates.Page", "expected an alignment" },
     };
+    // Whatever breaks, the reader's saved page outlives the run.
+    const std::string stored =
+        R"({"_amountOfSavedPages":1,"_sectionsID":[2],"_pageID":[1],"_textID":[14],"_languageID":[0]})";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Workspace w;
+        std::ofstream(w.folder / "prefs/Save") << stored;
         fs::path content = LinkedCopy(w.folder / "content", { c.file });
         c.breakIt(content / c.file);
         std::string shot = w.File("shown.png");
         RunResult run = w.App(PlayFirstPage, { "--content", content.string(), "--screenshot", shot });
+        std::ifstream record(w.folder / "prefs/Save");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(record), {}), stored);
 
         std::vector<std::string> said = Lines(run.errors);
         ASSERT_EQ(said.size(), 1U) << run.errors;

@@ -1,6 +1,10 @@
 #include "tests/book/BookScene.h"
 
 #include "platform/scene/Log.h"
+#include "saved/PreferencesSavedPages.h"
+#include "saved/SaveNotice.h"
+
+#include <cerrno>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -103,13 +107,30 @@ TEST_F(SaveRecordTest, TogglesAndPausesStoreTheListsInTheOrderOfSaving) {
     BookScene::PressSave(book.PageAt(0, 0));
     EXPECT_EQ(Stored(), TwoSaved) << "written right after the toggle";
 
-    book.preferences->WriteString("Save", "overwritten");
+    // Pause and resume write only lists that changed since the last write: a run that
+    // changed nothing never replaces what another wrote meanwhile.
+    book.preferences->WriteString("Save", "written by another run");
     book.scene->BroadcastPause(true);
-    EXPECT_EQ(Stored(), TwoSaved);
-    book.preferences->WriteString("Save", "overwritten");
     book.scene->BroadcastPause(false);
-    EXPECT_EQ(Stored(), TwoSaved) << "resume writes as well";
-    EXPECT_EQ(book.Controller().Saves().ToJson(), TwoSaved);
+    book.Stop();
+    EXPECT_EQ(Stored(), "written by another run");
+}
+
+// With nothing stored, the first pause stores the empty lists; a record restored with
+// entries left out is written again cleaned at the first pause.
+TEST_F(SaveRecordTest, APauseWritesListsThatDifferFromTheStoredText) {
+    book.Start();
+    book.scene->BroadcastPause(true);
+    EXPECT_EQ(Stored(), NoneSaved);
+    book.Stop();
+
+    const std::string withBadEntry =
+        R"({"_amountOfSavedPages":2,"_sectionsID":[0,7],"_pageID":[2,0],"_textID":[2,0],"_languageID":[1,2]})";
+    StartWith(withBadEntry);
+    EXPECT_EQ(Stored(), withBadEntry);
+    book.scene->BroadcastPause(true);
+    EXPECT_EQ(Stored(),
+              R"({"_amountOfSavedPages":1,"_sectionsID":[0],"_pageID":[2],"_textID":[2],"_languageID":[1]})");
 }
 
 TEST_F(SaveRecordTest, EmptyStoreShowsTheInfoPageAndTheFirstWriteStoresNothingSaved) {
@@ -198,6 +219,12 @@ TEST_F(SaveRecordTest, BrokenEntriesAreSkippedAndTheTextKeptAside) {
         { "a negative language", record("2", "0,0", "0,1", "0,1", "-1,1"), { 1 } },
         { "a text not of that page", record("2", "0,1", "1,1", "2,4", "0,0"), { 4 } },
         { "a text stored twice", record("3", "0,0,1", "1,1,0", "1,1,3", "0,1,2"), { 1, 3 } },
+        // Deep enough to overflow the stack in the JSON library's recursive walks.
+        { "arrays nested 100,000 deep", std::string(100'000, '[') + std::string(100'000, ']'), {} },
+        { "a count nested 100,000 deep",
+          record(std::string(100'000, '[') + std::string(100'000, ']'), "0", "0", "0", "0"),
+          {} },
+        { "a count nested 9 deep", record("[[[[[[[[[1]]]]]]]]]", "0", "0", "0", "0"), {} },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -261,4 +288,42 @@ TEST_F(SaveRecordTest, ASaveAfterARestoreThatThrewReachesTheDisk) {
     BookScene::PressSave(book.PageAt(1, 0));
     EXPECT_EQ(Stored(),
               R"({"_amountOfSavedPages":1,"_sectionsID":[1],"_pageID":[0],"_textID":[3],"_languageID":[0]})");
+}
+
+// The lists of a book that failed to build hold nothing the reader saved: a pause or quit
+// must not write them over the record.
+TEST_F(SaveRecordTest, ABookThatFailsToBuildWritesNothingOverTheRecord) {
+    std::filesystem::remove(book.PreferencesFolder().parent_path() / "content" / BookScene::SavedSprite);
+    book.preferences->WriteString("Save", TwoSaved);
+    // The loader may refuse the template at once, or the controller's creation step fails
+    // on it; either way the scene that is left must not write.
+    std::string failure;
+    try {
+        book.Start();
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (failure.empty() && !log.empty())
+        failure = log[0];
+    EXPECT_THAT(failure, HasSubstr(BookScene::SavedSprite)) << "the book was built after all";
+    book.scene->BroadcastPause(true);
+    book.Stop();
+    EXPECT_EQ(Stored(), TwoSaved);
+}
+
+TEST(SaveNoticeReason, NoSpaceAndNoPermissionAreToldApart) {
+    using Reason = SaveNotice::Reason;
+    struct Case {
+        int error;
+        Reason reason;
+    };
+    const Case cases[] = {
+        { ENOSPC, Reason::NoSpace },      { EDQUOT, Reason::NoSpace },     { EFBIG, Reason::NoSpace },
+        { EACCES, Reason::NoPermission }, { EPERM, Reason::NoPermission }, { EROFS, Reason::NoPermission },
+        { EISDIR, Reason::NotSaved },     { EIO, Reason::NotSaved },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PreferencesSavedPages::ReasonOf(std::error_code(c.error, std::generic_category())),
+                  c.reason)
+            << c.error;
 }

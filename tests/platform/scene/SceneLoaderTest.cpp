@@ -242,8 +242,31 @@ TEST_F(SceneLoaderTest, BrokenDescriptionsNameFileNodePathAndField) {
           "scene.json: /A: rect.size: expected [x, y]" },
         { R"({ "nodes": [ { "name": "A", "children": [ { "active": true } ] } ] })",
           "scene.json: /A: a node needs a \"name\" string" },
-        { R"({ "settings": { "fixedTimeStep": 0 } })",
-          "scene.json: /: settings.fixedTimeStep: the fixed time step must be positive" },
+        { R"({ "settings": { "fixedTimeStep": 0 } })", "scene.json: /: settings.fixedTimeStep: expected a "
+                                                       "fixed time step from 0.001 to 1 seconds, found 0" },
+        // Values that load but leave the app hung (a thousand fixed steps a frame) or drawn
+        // off any screen.
+        { R"({ "settings": { "fixedTimeStep": 1e-9 } })",
+          "scene.json: /: settings.fixedTimeStep: expected a fixed time step from 0.001 to 1 seconds, found "
+          "1e-09" },
+        { R"({ "settings": { "fixedTimeStep": 1.5 } })",
+          "settings.fixedTimeStep: expected a fixed time step" },
+        { R"({ "settings": { "targetFrameRate": 0 } })",
+          "scene.json: /: settings.targetFrameRate: expected a frame rate from 1 to 1000 frames a second, "
+          "found 0" },
+        { R"({ "settings": { "targetFrameRate": 100000 } })",
+          "settings.targetFrameRate: expected a frame rate" },
+        { R"({ "nodes": [ { "name": "A", "rect": { "size": [-5, 10] } } ] })",
+          "scene.json: /A: rect.size: a width or height cannot be negative where the anchors do not stretch, "
+          "found [-5, 10]" },
+        { R"({ "nodes": [ { "name": "A", "rect": { "anchorMin": [0, 0], "anchorMax": [1, 0], "size": [-5, -1] } } ] })",
+          "scene.json: /A: rect.size: a width or height cannot be negative" },
+        { R"({ "nodes": [ { "name": "A", "children": [ { "name": "B", "rect": { "size": [10, 2e6] } } ] } ] })",
+          "scene.json: /A/B: rect.size: expected sizes within +-1e6 units, found [10, 2000000]" },
+        { R"({ "nodes": [ { "name": "A", "rect": { "stretch": true, "size": [-1e7, 0] } } ] })",
+          "scene.json: /A: rect.size: expected sizes within +-1e6 units" },
+        { R"({ "nodes": [ { "name": "A", "rect": { "position": [0, -3e6] } } ] })",
+          "scene.json: /A: rect.position: expected positions within +-1e6 units, found [0, -3000000]" },
         // Values of the right kind that the field's type cannot hold, or that a reader would
         // otherwise take as another kind.
         { R"({ "nodes": [ { "name": "A", "rect": { "stretch": 1 } } ] })",

@@ -60,6 +60,8 @@ TEST_F(VideoPictureCache, EvictionKeepsWhatIsOffScreenWithinTheBudget) {
 
 TEST_F(VideoPictureCache, ScreenshotIsAPngOfTheWindow) {
     Place(scene.Root(), "A", { 0, 0, 100, 100 }).AddComponent<Image>();
+    // A screenshot's folder must exist: a missing one is an error, not made on the way.
+    std::filesystem::create_directories(folder / "shots");
     screen->RequestScreenshot(folder / "shots" / "frame.png");
     screen->Layout(scene);
     screen->Draw(scene);

@@ -57,3 +57,23 @@ TEST(Json, ANumberPastADoublesRangeIsAnErrorNamingItsOrigin) {
             << error.what();
     }
 }
+
+TEST(Json, NestingIsCountedOutsideStringsOnly) {
+    struct Case {
+        std::string text;
+        int limit;
+        bool deeper;
+    };
+    const Case cases[] = {
+        { R"({"a":[1,[2]]})", 3, false },
+        { R"({"a":[1,[2]]})", 2, true },
+        { R"(["[[[[", "\"[[[["])", 1, false },
+        { R"(["\\", [[]]])", 2, true },
+        { std::string(100'000, '[') + std::string(100'000, ']'), 256, true },
+        { "", 0, false },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::NestsDeeperThan(c.text, c.limit), c.deeper)
+            << c.text.substr(0, 30) << " limit " << c.limit;
+    EXPECT_THROW(engine::ParseJson(std::string(1000, '[') + std::string(1000, ']')), std::runtime_error);
+}
