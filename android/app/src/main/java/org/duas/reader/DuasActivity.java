@@ -1,5 +1,6 @@
 package org.duas.reader;
 
+import android.content.pm.ActivityInfo;
 import android.graphics.Insets;
 import android.os.Build;
 import android.os.Bundle;
@@ -45,6 +46,20 @@ public class DuasActivity extends SDLActivity {
             }
         });
         mLayout.requestApplyInsets();
+    }
+
+    /**
+     * A phone keeps to portrait (the manifest's, and SDL_main's orientation hint). A tablet,
+     * 600 dp or more at its narrowest, turns as the reader holds it: its canvas keeps touch
+     * targets at 48 dp and stops the reading column at 1920 units either way.
+     */
+    @Override
+    public void setOrientationBis(int w, int h, boolean resizable, String hint) {
+        if (getResources().getConfiguration().smallestScreenWidthDp >= 600) {
+            setRequestedOrientation(ActivityInfo.SCREEN_ORIENTATION_FULL_USER);
+            return;
+        }
+        super.setOrientationBis(w, h, resizable, hint);
     }
 
     private void reportScreen(WindowInsets insets) {
