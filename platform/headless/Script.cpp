@@ -191,10 +191,9 @@ ScriptCommand ParseLine(LineReader& reader, const std::string& verb) {
         if (c.density < 0.5F || c.density > 8)
             reader.Fail("a density lies between 0.5 and 8 pixels per dp");
     } else {
-        reader.Fail(
-            "unknown command '" + verb +
-            "' (frames, draw, wait, tap, drag, wheel, key, text, pause, resume, quit, screenshot, dump, insets, "
-            "screen)");
+        reader.Fail("unknown command '" + verb +
+                    "' (frames, draw, wait, tap, drag, wheel, key, text, pause, resume, quit, screenshot, "
+                    "dump, insets, screen)");
     }
     reader.End();
     return c;

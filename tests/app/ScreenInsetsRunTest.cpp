@@ -35,7 +35,8 @@ bool RowsAreBackground(const std::string& png, int top, int bottom) {
     const auto* pixels = static_cast<const Uint8*>(shot->pixels);
     for (int y = top; y < bottom && plain; ++y)
         for (int x = 0; x < shot->w && plain; ++x) {
-            const Uint8* p = pixels + static_cast<std::ptrdiff_t>(y) * shot->pitch + static_cast<std::ptrdiff_t>(x) * 4;
+            const Uint8* p =
+                pixels + static_cast<std::ptrdiff_t>(y) * shot->pitch + static_cast<std::ptrdiff_t>(x) * 4;
             // The background, 0.96 0.93 0.86 in SdlScreen, within rounding.
             plain = std::abs(p[0] - 245) <= 1 && std::abs(p[1] - 237) <= 1 && std::abs(p[2] - 219) <= 1;
         }
@@ -48,7 +49,8 @@ TEST(ScreenInsetsRun, TheCanvasKeepsInsideTheInsetsAndTapsLandWhereTheyAreDrawn)
     // A cutout on the left, a tall status bar and a navigation bar; the canvas fits the
     // 680 x 1320 pixels left by its width.
     const std::string insets = "frames 2\ninsets 400 450 0 150\n";
-    RunResult first = w.App(insets + "dump " + w.File("laid.json") + "\nscreenshot " + w.File("shot.png") + "\n");
+    RunResult first =
+        w.App(insets + "dump " + w.File("laid.json") + "\nscreenshot " + w.File("shot.png") + "\n");
     ASSERT_EQ(first.status, 0) << first.errors;
     nlohmann::json laid = w.Dump("laid.json");
     const nlohmann::json& screen = laid["screen"];
@@ -73,8 +75,8 @@ TEST(ScreenInsetsRun, TheCanvasKeepsInsideTheInsetsAndTapsLandWhereTheyAreDrawn)
     // A finger on the book where it is drawn opens the menu. Taken as a point of the canvas
     // without the insets, the same pixels would lie right of the control.
     SDL_Point book = ScreenCentre(laid, "/Canvas/Chapters/Start/Book");
-    RunResult second = w.App(insets + "tap " + std::to_string(book.x) + " " + std::to_string(book.y) + "\ndump " +
-                             w.File("tapped.json") + "\n");
+    RunResult second = w.App(insets + "tap " + std::to_string(book.x) + " " + std::to_string(book.y) +
+                             "\ndump " + w.File("tapped.json") + "\n");
     ASSERT_EQ(second.status, 0) << second.errors;
     nlohmann::json tapped = w.Dump("tapped.json");
     EXPECT_TRUE(NodeAt(tapped, "/Canvas/Chapters/Menu")["activeInScene"]);

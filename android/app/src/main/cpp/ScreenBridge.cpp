@@ -12,7 +12,7 @@ extern "C" __attribute__((visibility("default"))) void
 Java_org_duas_reader_DuasActivity_nativeScreenChanged(void* /*environment*/, void* /*activityClass*/,
                                                       std::int32_t left, std::int32_t top, std::int32_t right,
                                                       std::int32_t bottom, float pixelsPerDp) {
-    engine::SystemScreen::Post({ { static_cast<float>(left), static_cast<float>(top), static_cast<float>(right),
-                                   static_cast<float>(bottom) },
+    engine::SystemScreen::Post({ { static_cast<float>(left), static_cast<float>(top),
+                                   static_cast<float>(right), static_cast<float>(bottom) },
                                  pixelsPerDp });
 }
