@@ -3,7 +3,8 @@
 # pkg_check_modules calls when ANDROID is set (the NDK's toolchain file sets it); the targets
 # get the names the desktop build knows them by, so the rest of the build is the same.
 #
-# DUAS_ANDROID_SOURCES holds one folder per library (docs/android.md says which releases):
+# DUAS_ANDROID_SOURCES holds one folder per library, at the tags of tools/android/sources.txt
+# (tools/android/fetch-sources puts them there):
 #   SDL/ SDL_image/ SDL_mixer/ SDL_ttf/ fmt/ json/ utf8proc/
 
 set(DUAS_ANDROID_SOURCES "${PROJECT_SOURCE_DIR}/android/app/jni"
@@ -11,10 +12,12 @@ set(DUAS_ANDROID_SOURCES "${PROJECT_SOURCE_DIR}/android/app/jni"
 
 foreach(library SDL SDL_image SDL_mixer SDL_ttf fmt json utf8proc)
   if(NOT EXISTS "${DUAS_ANDROID_SOURCES}/${library}/CMakeLists.txt")
-    message(FATAL_ERROR "${DUAS_ANDROID_SOURCES}/${library} holds no sources of ${library} "
-      "(docs/android.md says where to get them)")
+    message(FATAL_ERROR "${DUAS_ANDROID_SOURCES}/${library} holds no sources of ${library}: "
+      "run tools/android/fetch-sources (docs/android.md)")
   endif()
 endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/SdlVersion.cmake")
+duas_check_sdl_version("${DUAS_ANDROID_SOURCES}/SDL" "${PROJECT_SOURCE_DIR}/tools/android/sources.txt")
 
 # The project's warning flags (and -Werror) are for its own code, not for these libraries.
 get_directory_property(duas_own_compile_options COMPILE_OPTIONS)

@@ -39,6 +39,10 @@ constexpr int HeadlessWidth = 1080;
 constexpr int HeadlessHeight = 1920;
 constexpr int WindowHeight = 960;
 
+// On Android a tablet held sideways would stretch every line across its width: the canvas
+// stops at 40 em of the 48-unit reading text and is centred.
+constexpr float AndroidWidestCanvas = 1920;
+
 bool RunsOnAndroid() { return std::strcmp(SDL_GetPlatform(), "Android") == 0; }
 
 } // namespace
@@ -91,6 +95,9 @@ void App::StartPlatform() {
     if (_options.headless)
         video.renderer = engine::SdlVideo::RendererKind::Software;
     _screen = std::make_unique<engine::SdlScreen>(video, _content);
+    bool android = _options.android || RunsOnAndroid();
+    if (android)
+        _screen->SetWidestCanvas(AndroidWidestCanvas);
 
     if (_options.headless) {
         _clock = std::make_unique<engine::TestClock>();
@@ -114,7 +121,7 @@ void App::StartPlatform() {
     _scene.SetAssets(&_assets);
     _scene.SetAudio(_audio.get());
     _scene.SetPreferences(_preferences.get());
-    _scene.SetIsAndroid(_options.android || RunsOnAndroid());
+    _scene.SetIsAndroid(android);
     if (!_options.headless) {
         _textInput = std::make_unique<engine::SdlTextInput>(
             [this](const engine::Rect& canvas) { return _screen->Scaler().CanvasToWindow(canvas); });
@@ -234,6 +241,7 @@ engine::Json App::Dump() {
     dump["language"] = static_cast<int>(Translator::Language(_scene));
     dump["audio"] = DumpAudio(*_audio, _assets);
     dump["textInput"] = _scene.TextInput().Active();
+    dump["screen"] = DumpScreen(_screen->Scaler(), _screen->Density());
     return dump;
 }
 
@@ -267,5 +275,12 @@ engine::ScriptDriver::Hooks App::DriverHooks() {
     };
     hooks.screenshot = [this](const std::filesystem::path& png) { Screenshot(png); };
     hooks.dump = [this] { return Dump(); };
+    hooks.insets = [this](engine::Insets pixels) { _screen->SetInsets(pixels); };
+    hooks.screen = [this](engine::Vec2 pixels, float pixelsPerDp) {
+        _screen->Video().SetWindowSize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+        _screen->SetDensity(pixelsPerDp);
+    };
+    // A headless screen's pixels are its window's.
+    hooks.screenToCanvas = [this](engine::Vec2 screen) { return _screen->Scaler().WindowToCanvas(screen); };
     return hooks;
 }

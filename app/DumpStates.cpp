@@ -5,6 +5,7 @@
 #include "find/NextSectionControl.h"
 #include "find/SearchScreen.h"
 #include "platform/headless/SceneDump.h"
+#include "platform/layout/CanvasScaler.h"
 #include "platform/media/AudioPlayer.h"
 #include "platform/scene/AssetLibrary.h"
 #include "platform/scene/Scene.h"
@@ -77,4 +78,15 @@ Json DumpAudio(const engine::AudioPlayer& player, const engine::AssetLibrary& as
              { "playing", player.IsPlaying() },
              { "position", player.Position() },
              { "loop", player.Loop() } };
+}
+
+Json DumpScreen(const engine::CanvasScaler& scaler, float pixelsPerDp) {
+    engine::Insets insets = scaler.GetInsets();
+    engine::Rect area = scaler.CanvasArea();
+    return { { "size", { scaler.WindowSize().x, scaler.WindowSize().y } },
+             { "insets", { insets.left, insets.top, insets.right, insets.bottom } },
+             { "pixelsPerDp", pixelsPerDp },
+             { "canvasArea", { area.x, area.y, area.width, area.height } },
+             { "canvasSize", { scaler.CanvasSize().x, scaler.CanvasSize().y } },
+             { "scale", scaler.Scale() } };
 }

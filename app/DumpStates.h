@@ -5,6 +5,7 @@
 namespace engine {
 class AssetLibrary;
 class AudioPlayer;
+class CanvasScaler;
 } // namespace engine
 
 // Adds the live state of labels, images, sliders, scroll views and carousels to the dump.
@@ -12,3 +13,8 @@ void RegisterDumpStates();
 
 // The audio player as the dump shows it: clip, playing, position, loop.
 engine::Json DumpAudio(const engine::AudioPlayer& player, const engine::AssetLibrary& assets);
+
+// Where the canvas lies on the screen: the window's size, the insets the system covers, the
+// density (0 on the desktop), the canvas's area in window pixels, its size in reference units
+// and its scale.
+engine::Json DumpScreen(const engine::CanvasScaler& scaler, float pixelsPerDp);

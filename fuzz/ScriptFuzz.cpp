@@ -64,6 +64,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case Kind::Dump:
             Check(!c.text.empty(), c, "no file name");
             break;
+        case Kind::Insets:
+            for (float edge : c.edges)
+                Check(edge >= 0 && edge <= 100'000, c, "an inset out of range");
+            break;
+        case Kind::Screen:
+            Check(c.from.x >= 1 && c.from.y >= 1 && c.from.x <= 16384 && c.from.y <= 16384, c,
+                  "a screen size out of range");
+            Check(c.density >= 0.5F && c.density <= 8, c, "a density out of range");
+            break;
         default:
             break;
         }

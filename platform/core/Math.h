@@ -73,6 +73,17 @@ struct Rect {
     friend bool operator==(const Rect& a, const Rect& b) = default;
 };
 
+// The edges of a window that the system draws over (status and navigation bars, a display
+// cutout), in window pixels.
+struct Insets {
+    float left { 0 };
+    float top { 0 };
+    float right { 0 };
+    float bottom { 0 };
+
+    friend bool operator==(const Insets& a, const Insets& b) = default;
+};
+
 float Clamp01(float value);
 // Hermite smoothstep of t in [0, 1]: t²(3 − 2t).
 float SmoothStep01(float t);

@@ -177,10 +177,26 @@ ScriptCommand ParseLine(LineReader& reader, const std::string& verb) {
     } else if (verb == "dump") {
         c.kind = Kind::Dump;
         c.text = reader.Word("file name or -");
+    } else if (verb == "insets") {
+        c.kind = Kind::Insets;
+        for (float& edge : c.edges) {
+            edge = reader.Single("LEFT TOP RIGHT BOTTOM");
+            if (edge < 0 || edge > 100'000)
+                reader.Fail("an inset must lie between 0 and 100000 pixels");
+        }
+    } else if (verb == "screen") {
+        c.kind = Kind::Screen;
+        c.from = reader.Point("WIDTH HEIGHT");
+        c.density = reader.Single("DENSITY");
+        if (c.from.x < 1 || c.from.y < 1 || c.from.x > 16384 || c.from.y > 16384 ||
+            c.from.x != std::floor(c.from.x) || c.from.y != std::floor(c.from.y))
+            reader.Fail("a screen is 1 to 16384 whole pixels wide and high");
+        if (c.density < 0.5F || c.density > 8)
+            reader.Fail("a density lies between 0.5 and 8 pixels per dp");
     } else {
         reader.Fail("unknown command '" + Excerpt(verb) +
                     "' (frames, draw, wait, tap, drag, wheel, key, text, pause, resume, render-reset, quit, "
-                    "screenshot, dump)");
+                    "screenshot, dump, insets, screen)");
     }
     reader.End();
     return c;

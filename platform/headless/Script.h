@@ -34,7 +34,9 @@ struct ScriptCommand {
         RenderReset,
         Quit,
         Screenshot,
-        Dump
+        Dump,
+        Insets,
+        Screen
     };
 
     Kind kind { Kind::Frames };
@@ -45,7 +47,9 @@ struct ScriptCommand {
     Vec2 to {};           // drag end
     float delta { 0 };    // wheel
     KeyPress key {};
-    std::string text; // node path, file name ("-" for standard output), or the text typed
+    float edges[4] {};   // insets: left, top, right, bottom, in pixels
+    float density { 0 }; // screen: pixels per dp (from is the size in pixels)
+    std::string text;    // node path, file name ("-" for standard output), or the text typed
 };
 
 // Reads a script, one command a line; blank lines and lines starting with '#' are skipped.

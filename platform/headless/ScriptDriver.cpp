@@ -35,6 +35,8 @@ void ScriptDriver::Frames(int count) {
 }
 
 Vec2 ScriptDriver::ToCanvas(Vec2 screen) const {
+    if (_hooks.screenToCanvas)
+        return _hooks.screenToCanvas(screen);
     float height = _scene.Root().Rect().Size().y;
     return { screen.x, height - screen.y };
 }
@@ -132,6 +134,18 @@ void ScriptDriver::Execute(const ScriptCommand& c) {
             throw ScriptError(_where + ": cannot write " + Excerpt(c.text));
         break;
     }
+    case Kind::Insets:
+        if (!_hooks.insets)
+            throw ScriptError(_where + ": this run has no screen to set insets on");
+        _hooks.insets({ c.edges[0], c.edges[1], c.edges[2], c.edges[3] });
+        Frames(1);
+        break;
+    case Kind::Screen:
+        if (!_hooks.screen)
+            throw ScriptError(_where + ": this run has no screen to resize");
+        _hooks.screen(c.from, c.density);
+        Frames(1);
+        break;
     case Kind::Quit:
         break;
     }

@@ -33,6 +33,13 @@ public:
         std::function<void()> renderReset;
         std::function<void(const std::filesystem::path& file)> screenshot;
         std::function<Json()> dump;
+        // The edges the system would cover, in screen pixels (Android's bars and cutout).
+        std::function<void(Insets pixels)> insets;
+        // The screen's size in pixels and its density in pixels per dp, as a phone's.
+        std::function<void(Vec2 pixels, float pixelsPerDp)> screen;
+        // A point of the screen, in pixels from its top-left corner, on the canvas. Without
+        // it the screen is the canvas itself.
+        std::function<Vec2(Vec2 screen)> screenToCanvas;
     };
 
     ScriptDriver(Scene& scene, Hooks hooks, std::ostream& standardOutput)

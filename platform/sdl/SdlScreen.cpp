@@ -3,6 +3,7 @@
 #include "platform/layout/LayoutPass.h"
 #include "platform/scene/Scene.h"
 #include "platform/sdl/SdlScreenshot.h"
+#include "platform/sdl/SystemScreen.h"
 #include "platform/ui/TextLabel.h"
 
 namespace engine {
@@ -14,8 +15,17 @@ SdlScreen::SdlScreen(const SdlVideo::Options& options, const std::filesystem::pa
 
 SdlScreen::~SdlScreen() = default;
 
+void SdlScreen::SetDensity(float pixelsPerDp) {
+    _density = pixelsPerDp;
+    _scaler.KeepTouchTargets(pixelsPerDp);
+}
+
 void SdlScreen::Layout(Scene& scene) {
     TextLabel::SetFontMeasure(scene, _measure);
+    if (auto facts = SystemScreen::Since(_systemPost)) {
+        SetInsets(facts->insets);
+        SetDensity(facts->pixelsPerDp);
+    }
     _scaler.SetWindowSize(_video.DrawableSize());
     _scaler.ApplyTo(scene.Root());
     _layoutPass.Run(scene);

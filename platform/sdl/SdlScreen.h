@@ -28,8 +28,18 @@ public:
     SdlScreen(const SdlScreen&) = delete;
     SdlScreen& operator=(const SdlScreen&) = delete;
 
-    // The layout stage: the root follows the window, then the stacks run.
+    // The layout stage: the root follows the window (and what the system posted about it,
+    // SystemScreen), then the stacks run.
     void Layout(Scene& scene);
+    // The edges the system covers, in drawable pixels: the canvas keeps inside them, what is
+    // left shows the background.
+    void SetInsets(Insets pixels) { _scaler.SetInsets(pixels); }
+    // Drawable pixels per dp, which keeps the reference's touch targets at 48 dp or more
+    // (CanvasScaler::KeepTouchTargets); 0, the desktop's, for no floor.
+    void SetDensity(float pixelsPerDp);
+    float Density() const { return _density; }
+    // The widest canvas in reference units, centred in a wider window; 0 for no limit.
+    void SetWidestCanvas(float units) { _scaler.SetWidestCanvas(units); }
     // The draw stage: clear, draw, take a requested screenshot, present.
     void Draw(Scene& scene);
     // Saved from the next drawn frame, before it is presented.
@@ -59,6 +69,9 @@ private:
     std::optional<std::filesystem::path> _screenshot;
     long _drawCount { 0 };
     long _textureResets { 0 };
+    float _density { 0 };
+    // The number of the last SystemScreen post taken.
+    long _systemPost { 0 };
 };
 
 } // namespace engine

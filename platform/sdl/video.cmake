@@ -8,6 +8,7 @@ duas_library(engine_sdl_video
     ${CMAKE_CURRENT_LIST_DIR}/SdlScreen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SdlScreenshot.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SdlVideo.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SystemScreen.cpp
   DEPS
     engine_layout
     engine_ui

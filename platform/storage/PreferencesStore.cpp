@@ -41,6 +41,19 @@ private:
     int _fd { -1 };
 };
 
+// mkstemp, then close-on-exec: bionic has mkostemp only from API 23 and the Android package
+// runs from API 21. The app starts no other program, so nothing can inherit the descriptor in
+// the moment between the two calls.
+int CreateTemporaryFile(std::string& pattern) {
+    int fd = ::mkstemp(pattern.data());
+    if (fd >= 0 && ::fcntl(fd, F_SETFD, FD_CLOEXEC) != 0) {
+        ::close(fd);
+        ::unlink(pattern.c_str());
+        return -1;
+    }
+    return fd;
+}
+
 std::system_error FileError(int error, std::string_view action, const std::filesystem::path& path) {
     return std::system_error(error, std::generic_category(),
                              std::string(action) + " \"" + path.string() + "\"");
@@ -201,7 +214,7 @@ void PreferencesStore::WriteString(std::string_view key, std::string_view value)
     std::string pattern = (_folder / (std::string(TemporaryPrefix) + std::to_string(::getpid()) + "." +
                                       std::string(key) + ".XXXXXX"))
                               .string();
-    FileHandle temporary(::mkostemp(pattern.data(), O_CLOEXEC));
+    FileHandle temporary(CreateTemporaryFile(pattern));
     if (!temporary.IsOpen())
         throw FileError(errno, "cannot create temporary file in preferences folder", _folder);
     std::filesystem::path temporaryPath = pattern;

@@ -76,6 +76,12 @@ TEST(Script, ErrorsNameTheLine) {
         { "tap 1e39 5\n", "play.txt:1: tap takes a node path starting with '/' or two numbers X Y" },
         { "drag 0 0 1 -4e38\n", "play.txt:1: X2 Y2 must lie within +-3.4e38" },
         { "wheel 0 0 1e300\n", "play.txt:1: delta must lie within +-3.4e38" },
+        { "insets 0 90 0\n", "play.txt:1: missing LEFT TOP RIGHT BOTTOM" },
+        { "insets 0 -1 0 0\n", "play.txt:1: an inset must lie between 0 and 100000 pixels" },
+        { "screen 1080 2400\n", "play.txt:1: missing DENSITY" },
+        { "screen 1080.5 2400 3\n", "play.txt:1: a screen is 1 to 16384 whole pixels wide and high" },
+        { "screen 0 2400 3\n", "play.txt:1: a screen is 1 to 16384 whole pixels wide and high" },
+        { "screen 1080 2400 0\n", "play.txt:1: a density lies between 0.5 and 8 pixels per dp" },
     };
     for (const Case& c : cases)
         EXPECT_THAT(ErrorOf(c.script), HasSubstr(c.expected)) << c.script;
@@ -133,4 +139,14 @@ TEST(Script, TextTypesTheRestOfTheLineWithItsEscapes) {
         EXPECT_EQ(commands[0].kind, Kind::Text) << c.line;
         EXPECT_EQ(commands[0].text, c.typed) << c.line;
     }
+}
+
+TEST(Script, InsetsAndScreenTakeTheirPixels) {
+    auto commands = Parse("insets 0 66 12.5 132\nscreen 2560 1600 2\n");
+    ASSERT_EQ(commands.size(), 2U);
+    EXPECT_EQ(commands[0].kind, Kind::Insets);
+    EXPECT_THAT(commands[0].edges, ::testing::ElementsAre(0, 66, 12.5F, 132));
+    EXPECT_EQ(commands[1].kind, Kind::Screen);
+    EXPECT_EQ(commands[1].from, (Vec2 { 2560, 1600 }));
+    EXPECT_FLOAT_EQ(commands[1].density, 2);
 }
