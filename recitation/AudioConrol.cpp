@@ -1,11 +1,19 @@
 #include "recitation/AudioConrol.h"
 
 #include "platform/media/AudioPlayer.h"
+#include "platform/media/Picture.h"
+#include "platform/scene/AssetLibrary.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/TextLabel.h"
+#include "recitation/ArabicTextBlock.h"
+#include "recitation/ArabicTextController.h"
+#include "recitation/PlayerSettings.h"
 
+#include <algorithm>
+#include <fmt/format.h>
 #include <stdexcept>
 #include <string>
 
@@ -42,15 +50,26 @@ void AudioConrol::PlayClip(int id) {
     SetShown(_pauseButton, true);
     SetShown(_playButton, false);
     _clipLength = static_cast<float>(clip->Length());
+    _clipID = id;
+    Light(-1);
+    _playsDone = 0;
+    _gapLeft = 0;
+    _stoppedByReader = false;
+    ShowSettings();
+    ShowTime();
 }
 
 void AudioConrol::PauseAudio() {
     Source().Pause();
     SetShown(_pauseButton, false);
     SetShown(_playButton, true);
+    _gapLeft = 0;
+    _stoppedByReader = true;
 }
 
 void AudioConrol::ResumeAudio() {
+    _gapLeft = 0;
+    _stoppedByReader = false;
     Source().Play();
     SetShown(_pauseButton, true);
     SetShown(_playButton, false);
@@ -66,7 +85,10 @@ void AudioConrol::LoopAudio() {
     image->SetColor(looping ? LoopOnColor : LoopOffColor);
 }
 
-void AudioConrol::ChangeSliderValue() { Source().SetPosition(_playerSlider->Value() * _clipLength); }
+void AudioConrol::ChangeSliderValue() {
+    Source().SetPosition(_playerSlider->Value() * _clipLength);
+    ShowTime();
+}
 
 void AudioConrol::CloseTurntable() {
     _hideTurntable = true;
@@ -74,12 +96,125 @@ void AudioConrol::CloseTurntable() {
     engine::AudioPlayer& source = Source();
     source.Pause();
     source.SetPosition(0);
+    _gapLeft = 0;
+    _stoppedByReader = true;
+}
+
+void AudioConrol::NextSpeed() {
+    _speed = PlayerSettings::NextSpeed(_speed);
+    Source().SetSpeed(_speed);
+    PlayerSettings::WriteSpeed(GetScene().Preferences(), _speed);
+    ShowSettings();
+}
+
+void AudioConrol::NextRepeat() {
+    _repeatCount = PlayerSettings::NextRepeat(_repeatCount);
+    // A count lowered below the plays already made ends with the play running.
+    _playsDone = std::min(_playsDone, _repeatCount - 1);
+    PlayerSettings::WriteRepeat(GetScene().Preferences(), _repeatCount);
+    ShowSettings();
+}
+
+void AudioConrol::Close() {
+    CloseTurntable();
+    _playsDone = 0;
+    ShowTime();
+}
+
+void AudioConrol::Follow(ArabicTextBlock* block) { _followed = engine::Ref<ArabicTextBlock>(block); }
+
+const WordTiming* AudioConrol::TimingOf(int id) {
+    auto found = _timings.find(id);
+    if (found != _timings.end())
+        return found->second ? &*found->second : nullptr;
+    std::optional<WordTiming>& timing = _timings[id];
+    ArabicTextBlock* block = _followed.Get();
+    const engine::AssetLibrary* assets = GetScene().Assets();
+    const auto* controller = GetScene().FindOne<ArabicTextController>();
+    const std::shared_ptr<engine::AudioClip>& clip = _audioClips.at(static_cast<std::size_t>(id));
+    if (!block || !block->Sprite() || !assets || !controller || !clip)
+        return nullptr;
+    std::filesystem::path file = assets->PathOf(clip.get());
+    file.replace_extension(".words.json");
+    engine::Vec2 size { static_cast<float>(block->Sprite()->Width()),
+                        static_cast<float>(block->Sprite()->Height()) };
+    timing = WordTiming::Load(assets->ContentRoot() / file, clip->Length(), controller->WordCount(id), size);
+    return timing ? &*timing : nullptr;
+}
+
+bool AudioConrol::PanelOpen() const {
+    return _clipID >= 0 && !_hideTurntable && _turntablePanel.Get() && _turntablePanel->ActiveSelf();
+}
+
+const WordTiming* AudioConrol::CurrentTiming() {
+    ArabicTextBlock* block = _followed.Get();
+    if (!block || _clipID < 0 || block->TextID() != _clipID)
+        return nullptr;
+    return TimingOf(_clipID);
+}
+
+void AudioConrol::PlayFromWord(ArabicTextBlock& block, int word) {
+    if (_followed.Get() != &block || block.TextID() != _clipID) {
+        Follow(&block);
+        PlayClip(block.TextID());
+    }
+    const WordTiming* timing = CurrentTiming();
+    if (!timing || word < 0 || static_cast<std::size_t>(word) >= timing->words.size())
+        return;
+    engine::AudioPlayer& source = Source();
+    source.SetPosition(timing->words[static_cast<std::size_t>(word)].start);
+    _gapLeft = 0;
+    ResumeAudio();
+    _playerSlider->SetValueWithoutNotify(static_cast<float>(source.Position()) / _clipLength);
+    ShowTime();
+    UpdateLight();
+}
+
+void AudioConrol::UpdateLight() {
+    const WordTiming* timing = CurrentTiming();
+    Light(timing ? timing->WordAt(Source().Position()) : -1);
+}
+
+void AudioConrol::Light(int word) {
+    ArabicTextBlock* block = _followed.Get();
+    if (word == _litWord && block == _lit.Get())
+        return;
+    if (ArabicTextBlock* old = _lit.Get(); old && old != block)
+        old->ShowLitWord(nullptr);
+    _litWord = word;
+    _lit = engine::Ref<ArabicTextBlock>(block);
+    if (!block)
+        return;
+    const WordTiming* timing = word >= 0 ? TimingOf(_clipID) : nullptr;
+    block->ShowLitWord(timing ? &timing->words.at(static_cast<std::size_t>(word)) : nullptr);
+}
+
+void AudioConrol::ShowSettings() {
+    if (engine::TextLabel* label = _speedLabel.Get())
+        label->SetText(PlayerSettings::SpeedText(_speed));
+    if (engine::TextLabel* label = _repeatLabel.Get())
+        label->SetText(PlayerSettings::RepeatText(_repeatCount));
+    if (engine::TextLabel* label = _playCounter.Get()) {
+        // Which play runs, "2/7"; nothing to count at 1.
+        std::string text = _repeatCount > 1 ? fmt::format("{}/{}", _playsDone + 1, _repeatCount) : "";
+        label->SetText(text);
+    }
+}
+
+void AudioConrol::ShowTime() {
+    if (engine::TextLabel* label = _timeLabel.Get())
+        label->SetText(PlayerSettings::TimeText(Source().Position(), _clipLength));
 }
 
 void AudioConrol::OnStart() {
     _turntablePanel->SetActive(false);
     _hidenTurntablePos = HiddenPosition;
     _unhidenTurntablePos = ShownPosition;
+    _speed = PlayerSettings::ReadSpeed(GetScene().Preferences());
+    _repeatCount = PlayerSettings::ReadRepeat(GetScene().Preferences());
+    Source().SetSpeed(_speed);
+    ShowSettings();
+    ShowTime();
 }
 
 engine::Vec2 AudioConrol::SlideToward(engine::Vec2 target) {
@@ -99,16 +234,41 @@ void AudioConrol::OnFrame() {
         _unhideTurntable = false;
 }
 
+bool AudioConrol::StartRepeatGap() {
+    if (_stoppedByReader || _playsDone + 1 >= _repeatCount)
+        return false;
+    ++_playsDone;
+    _playerSlider->SetValueWithoutNotify(0);
+    Source().SetPosition(0);
+    _gapLeft = RepeatGap;
+    ShowSettings();
+    return true;
+}
+
 void AudioConrol::OnFixedStep() {
     engine::AudioPlayer& source = Source();
-    if (source.IsPlaying()) {
-        _playerSlider->SetValueWithoutNotify(static_cast<float>(source.Position()) / _clipLength);
+    if (_gapLeft > 0) {
+        _gapLeft -= GetScene().FixedTimeStep();
+        if (_gapLeft <= 0) {
+            _gapLeft = 0;
+            source.Play();
+        }
         return;
     }
-    if (_playerSlider->Value() > EndOfClip) {
+    if (source.IsPlaying()) {
+        _playerSlider->SetValueWithoutNotify(static_cast<float>(source.Position()) / _clipLength);
+        ShowTime();
+        UpdateLight();
+        return;
+    }
+    UpdateLight();
+    if (_playerSlider->Value() > EndOfClip && !StartRepeatGap()) {
         _playerSlider->SetValueWithoutNotify(0);
         source.SetPosition(0);
         PauseAudio();
+        _playsDone = 0;
+        ShowSettings();
+        ShowTime();
     }
 }
 
@@ -119,6 +279,10 @@ void AudioConrol::Describe(engine::ClassTable<AudioConrol>& table) {
         .Field("playButton", &AudioConrol::_playButton)
         .Field("pauseButton", &AudioConrol::_pauseButton)
         .Field("repeatButton", &AudioConrol::_repeatButton)
+        .Field("speedLabel", &AudioConrol::_speedLabel)
+        .Field("repeatLabel", &AudioConrol::_repeatLabel)
+        .Field("playCounter", &AudioConrol::_playCounter)
+        .Field("timeLabel", &AudioConrol::_timeLabel)
         .Field("clipLength", &AudioConrol::_clipLength)
         .Field("hideTurntable", &AudioConrol::_hideTurntable)
         .Field("unhideTurntable", &AudioConrol::_unhideTurntable)
@@ -129,5 +293,8 @@ void AudioConrol::Describe(engine::ClassTable<AudioConrol>& table) {
         .Operation("ResumeAudio", &AudioConrol::ResumeAudio)
         .Operation("LoopAudio", &AudioConrol::LoopAudio)
         .Operation("ChangeSliderValue", &AudioConrol::ChangeSliderValue)
-        .Operation("CloseTurntable", &AudioConrol::CloseTurntable);
+        .Operation("CloseTurntable", &AudioConrol::CloseTurntable)
+        .Operation("NextSpeed", &AudioConrol::NextSpeed)
+        .Operation("NextRepeat", &AudioConrol::NextRepeat)
+        .Operation("Close", &AudioConrol::Close);
 }
