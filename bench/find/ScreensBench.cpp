@@ -68,7 +68,8 @@ void KeystrokeInTheSearch(benchmark::State& state) {
     ScratchFolder prefs { "search-key" };
     auto book = NewBook(prefs);
     bool first = state.range(0) == 0;
-    book->Run("tap /Canvas/Chapters/Menu/Bar/Search\nframes 1\n" + std::string(first ? "" : "text хьаг\nframes 1\n"));
+    book->Run("tap /Canvas/Chapters/Menu/Bar/Search\nframes 1\n" +
+              std::string(first ? "" : "text хьаг\nframes 1\n"));
     for (auto _ : state) {
         state.SetIterationTime(SlowestFrame(*book, first ? "text а\n" : "text 1\n"));
         book->Run("key backspace\nframes 1\n");
