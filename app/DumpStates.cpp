@@ -3,6 +3,7 @@
 #include "book/MainController.h"
 #include "find/ContentsScreen.h"
 #include "find/NextSectionControl.h"
+#include "find/RememberedPlace.h"
 #include "find/SearchScreen.h"
 #include "platform/headless/SceneDump.h"
 #include "platform/layout/CanvasScaler.h"
@@ -40,6 +41,11 @@ void RegisterDumpStates() {
         [](const ContentsScreen& contents, Json& state) { state["entryCount"] = contents.EntryCount(); });
     engine::SceneDump::AddLiveState<NextSectionControl>(
         [](const NextSectionControl& next, Json& state) { state["target"] = next.Target(); });
+    engine::SceneDump::AddLiveState<RememberedPlace>([](const RememberedPlace& place, Json& state) {
+        state["language"] = place.Language();
+        state["section"] = place.Section();
+        state["index"] = place.Index();
+    });
     engine::SceneDump::AddLiveState<SearchScreen>([](const SearchScreen& search, Json& state) {
         state["query"] = search.Query();
         Json results = Json::array();

@@ -11,6 +11,7 @@
 #include "demo/ShrinkLeftElement.h"
 #include "find/ContentsScreen.h"
 #include "find/NextSectionControl.h"
+#include "find/RememberedPlace.h"
 #include "find/SearchScreen.h"
 #include "platform/layout/VerticalStack.h"
 #include "platform/media/AudioClip.h"
@@ -54,6 +55,7 @@ void RegisterClasses() {
     registry.Add<SearchScreen>("SearchScreen");
     registry.Add<NextSectionControl>("NextSectionControl");
     registry.Add<SaveNotice>("SaveNotice");
+    registry.Add<RememberedPlace>("RememberedPlace");
     registry.Add<ArrangeOnStart>("ArrangeOnStart");
     registry.Add<EnlargeCentredElement>("EnlargeCentredElement");
     registry.Add<ShrinkLeftElement>("ShrinkLeftElement");

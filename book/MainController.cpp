@@ -191,5 +191,6 @@ void MainController::Describe(engine::ClassTable<MainController>& table) {
         .Operation("OpenSection", &MainController::OpenSection)
         .Operation("OpenPreviousChapter", &MainController::OpenPreviousChapter)
         .Operation("OpenContents", &MainController::OpenContents)
-        .Operation("OpenSearch", &MainController::OpenSearch);
+        .Operation("OpenSearch", &MainController::OpenSearch)
+        .Operation("Continue", &MainController::Continue);
 }

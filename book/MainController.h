@@ -6,6 +6,7 @@
 #include "platform/scene/Template.h"
 #include "texts/Translator.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,13 @@ public:
     // key and the chapters close them again.
     void OpenContents() { OpenScreen(0); }
     void OpenSearch() { OpenScreen(1); }
+    // Opens the page the reader was last on; what that is, find/RememberedPlace knows and
+    // installs here. Nothing happens until it does.
+    void Continue() {
+        if (_continue)
+            _continue();
+    }
+    void SetContinue(std::function<void()> handler) { _continue = std::move(handler); }
     // The save toggle, keyed by page text ID (book/MainControllerSaves.cpp).
     void SaveText(int sectionID, int pageID, int textID, Languages language, Page* originalPage);
 
@@ -141,6 +149,7 @@ private:
     std::vector<engine::Ref<engine::Node>> _chapters;
     // Screens beyond the four chapters: 0 the contents, 1 the search.
     std::vector<engine::Ref<engine::Node>> _screens;
+    std::function<void()> _continue;
     engine::TemplateRef _sectionPrefab;
     engine::TemplateRef _questionsPagePrefab;
     engine::Ref<engine::Node> _sectionsParent;
