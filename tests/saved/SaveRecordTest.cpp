@@ -273,7 +273,7 @@ TEST_F(SaveRecordTest, ASaveAfterARestoreThatThrewReachesTheDisk) {
             Page* first = book.Sections().at(0)->GetComponent<Section>()->Pages().at(0).Get();
             return { std::nullopt, { Entry { 99, 0, 0, 0, first } } };
         }
-        void Write(const MainController::Save& record) override { _preferences.Write(record); }
+        bool Write(const MainController::Save& record) override { return _preferences.Write(record); }
 
     private:
         PreferencesSavedPages _preferences;
