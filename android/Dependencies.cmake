@@ -4,12 +4,12 @@
 # get the names the desktop build knows them by, so the rest of the build is the same.
 #
 # DUAS_ANDROID_SOURCES holds one folder per library (docs/android.md says which releases):
-#   SDL/ SDL_image/ SDL_mixer/ SDL_ttf/ fmt/ json/ utf8proc/
+#   SDL/ SDL_image/ SDL_mixer/ SDL_ttf/ fmt/ json/ utf8proc/ soundtouch/
 
 set(DUAS_ANDROID_SOURCES "${PROJECT_SOURCE_DIR}/android/app/jni"
-  CACHE PATH "Folder with the sources of SDL2, SDL2_image, SDL2_mixer, SDL2_ttf, fmt, nlohmann_json and utf8proc")
+  CACHE PATH "Folder with the sources of SDL2, SDL2_image, SDL2_mixer, SDL2_ttf, fmt, nlohmann_json, utf8proc and SoundTouch")
 
-foreach(library SDL SDL_image SDL_mixer SDL_ttf fmt json utf8proc)
+foreach(library SDL SDL_image SDL_mixer SDL_ttf fmt json utf8proc soundtouch)
   if(NOT EXISTS "${DUAS_ANDROID_SOURCES}/${library}/CMakeLists.txt")
     message(FATAL_ERROR "${DUAS_ANDROID_SOURCES}/${library} holds no sources of ${library} "
       "(docs/android.md says where to get them)")
@@ -29,6 +29,10 @@ set(JSON_Install OFF CACHE BOOL "" FORCE)
 add_subdirectory("${DUAS_ANDROID_SOURCES}/json" third-party/json EXCLUDE_FROM_ALL)
 set(UTF8PROC_INSTALL OFF CACHE BOOL "" FORCE)
 add_subdirectory("${DUAS_ANDROID_SOURCES}/utf8proc" third-party/utf8proc EXCLUDE_FROM_ALL)
+# SoundTouch's time-stretcher too, with float samples as Debian builds it.
+set(SOUNDSTRETCH OFF CACHE BOOL "" FORCE)
+set(SOUNDTOUCH_DLL OFF CACHE BOOL "" FORCE)
+add_subdirectory("${DUAS_ANDROID_SOURCES}/soundtouch" third-party/soundtouch EXCLUDE_FROM_ALL)
 
 # SDL and its satellites are shared libraries, each loaded by name by SDLActivity.
 set(BUILD_SHARED_LIBS ON)
@@ -69,7 +73,8 @@ set_directory_properties(PROPERTIES COMPILE_OPTIONS "${duas_own_compile_options}
 
 # The names pkg_check_modules(... IMPORTED_TARGET ...) gives the libraries on the desktop.
 foreach(pair "SDL2=SDL2::SDL2" "SDL2_TTF=SDL2_ttf::SDL2_ttf" "SDL2_IMAGE=SDL2_image::SDL2_image"
-             "SDL2_MIXER=SDL2_mixer::SDL2_mixer" "UTF8PROC=utf8proc")
+             "SDL2_MIXER=SDL2_mixer::SDL2_mixer" "UTF8PROC=utf8proc"
+             "SOUNDTOUCH=SoundTouch")
   string(REPLACE "=" ";" pair "${pair}")
   list(GET pair 0 name)
   list(GET pair 1 target)

@@ -32,7 +32,7 @@ void SilentAudioPlayer::Advance(double seconds) {
     if (!_playing || seconds <= 0)
         return;
     double length = _clip->Length();
-    _position += seconds;
+    _position += seconds * _speed;
     if (_position < length)
         return;
     if (_loop && length > 0) {

@@ -21,10 +21,13 @@ public:
     bool Loop() const override { return _loop; }
     void SetLoop(bool loop) override { _loop = loop; }
 
+    double Speed() const override { return _speed; }
+    void SetSpeed(double speed) override { _speed = speed; }
+
     void Update(double frameSeconds) override { Advance(frameSeconds); }
 
-    // Moves the play head by this many seconds of the test clock while playing, with the end
-    // of the clip handled as a real device would.
+    // Moves the play head by this many seconds of the test clock, times the speed, while
+    // playing, with the end of the clip handled as a real device would.
     void Advance(double seconds);
 
 private:
@@ -32,6 +35,7 @@ private:
     double _position { 0 };
     bool _playing { false };
     bool _loop { false };
+    double _speed { 1 };
 };
 
 } // namespace engine

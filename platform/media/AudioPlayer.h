@@ -37,9 +37,14 @@ public:
     virtual bool Loop() const = 0;
     virtual void SetLoop(bool loop) = 0;
 
+    // Playback rate, 1 for the clip as recorded; the pitch stays. The play head stays in clip
+    // time: at 0.5 it moves half a second per second.
+    virtual double Speed() const = 0;
+    virtual void SetSpeed(double speed) = 0;
+
     // The frame loop calls this once per frame with the frame's duration in seconds. The silent
-    // player moves its play head by it; the SDL player follows the sound device's clock, ignores
-    // the duration and uses the call to restart a looping clip that has finished.
+    // player moves its play head by it times the speed; the SDL player follows the sound
+    // device's clock, ignores the duration and uses the call to settle a clip that has ended.
     virtual void Update(double frameSeconds) = 0;
 };
 

@@ -2,145 +2,132 @@
 
 #include "platform/sdl/SdlMixer.h"
 
+#include <SDL.h>
+
 #include <algorithm>
-#include <atomic>
 #include <stdexcept>
+#include <string>
 
 namespace engine {
 
 namespace {
 
-// Set by the mixer's audio thread when the music stops, and synchronously by Mix_HaltMusic.
-std::atomic<bool> musicFinished { false };
 const SdlAudioPlayer* instance { nullptr };
 
-void SDLCALL OnMusicFinished() { musicFinished.store(true); }
+void SDLCALL FillMusic(void* stream, Uint8* bytes, int length) {
+    // The device format is 16-bit (SdlAudioDevice opens it so, and the constructor checks).
+    auto* samples = reinterpret_cast<std::int16_t*>(bytes);
+    auto* source = static_cast<StretchedStream*>(stream);
+    source->Fill(samples, length / static_cast<int>(sizeof(std::int16_t)) / source->Channels());
+}
 
-// The Vorbis decoder refuses a seek to the very end of the stream; a seek this much
-// before it ends the pass just the same, a moment later.
-constexpr double EndMargin { 0.001 };
+struct DeviceFormat {
+    int frequency { 0 };
+    int channels { 0 };
+};
+
+DeviceFormat QueryFormat() {
+    DeviceFormat format;
+    Uint16 sampleFormat = 0;
+    if (SdlMixer::Get().QuerySpec(&format.frequency, &sampleFormat, &format.channels) == 0)
+        throw std::logic_error("audio: the mixer is not open");
+    if (sampleFormat != AUDIO_S16SYS)
+        throw std::logic_error("audio: the device's samples are not 16-bit");
+    return format;
+}
 
 } // namespace
-
-void SdlAudioPlayer::MusicDeleter::operator()(_Mix_Music* music) const { SdlMixer::Get().FreeMusic(music); }
 
 SdlAudioPlayer::SdlAudioPlayer(const SdlAudioDevice&) {
     if (instance)
         throw std::logic_error("audio: only one SdlAudioPlayer may exist at a time");
+    DeviceFormat format = QueryFormat();
+    _stream = std::make_unique<StretchedStream>(format.frequency, format.channels);
     instance = this;
-    musicFinished.store(false);
-    SdlMixer::Get().HookMusicFinished(OnMusicFinished);
+    Attach();
 }
 
 SdlAudioPlayer::~SdlAudioPlayer() {
-    SdlMixer::Get().HookMusicFinished(nullptr);
-    Halt();
-    _music.reset();
+    Detach();
     instance = nullptr;
 }
 
+void SdlAudioPlayer::Attach() { SdlMixer::Get().HookMusic(FillMusic, _stream.get()); }
+
+// Returns once the hook has finished its last call: the mixer takes the audio lock to unhook.
+void SdlAudioPlayer::Detach() { SdlMixer::Get().HookMusic(nullptr, nullptr); }
+
 void SdlAudioPlayer::SetClip(std::shared_ptr<AudioClip> clip) {
-    Halt();
-    _music.reset();
-    _clip.reset();
     _playing = false;
-    _position = 0;
-    if (!clip)
-        return;
-    _music.reset(SdlMixer::Get().LoadMUS(clip->File().string().c_str()));
-    if (!_music)
-        throw std::runtime_error(clip->File().string() + ": cannot open the clip: " + Mix_GetError());
+    _clip.reset();
+    std::vector<std::int16_t> pcm;
+    if (clip) {
+        // Decoded and converted to the device's rate and channels by the mixer.
+        Mix_Chunk* chunk = SdlMixer::Get().LoadWAV_RW(SDL_RWFromFile(clip->File().string().c_str(), "rb"), 1);
+        if (!chunk) {
+            Detach();
+            _stream->SetPcm({});
+            Attach();
+            throw std::runtime_error(clip->File().string() + ": cannot open the clip: " + Mix_GetError());
+        }
+        const auto* samples = reinterpret_cast<const std::int16_t*>(chunk->abuf);
+        pcm.assign(samples, samples + chunk->alen / sizeof(std::int16_t));
+        SdlMixer::Get().FreeChunk(chunk);
+    }
+    Detach();
+    _stream->SetPcm(std::move(pcm));
+    Attach();
     _clip = std::move(clip);
 }
 
 void SdlAudioPlayer::Play() {
-    SettleFinishedMusic();
-    if (!_music || _playing)
+    SettleEnd();
+    if (!_clip || _playing)
         return;
-    if (_started)
-        SdlMixer::Get().ResumeMusic();
-    else
-        Start(_position);
+    _stream->SetRunning(true);
     _playing = true;
 }
 
 void SdlAudioPlayer::Pause() {
-    SettleFinishedMusic();
-    if (!_playing)
-        return;
-    SdlMixer::Get().PauseMusic();
+    SettleEnd();
+    _stream->SetRunning(false);
     _playing = false;
 }
 
-bool SdlAudioPlayer::IsPlaying() const {
-    // A finish not yet settled ends the pass unless the loop flag will restart it.
-    return _playing && (_loop || !musicFinished.load());
-}
+bool SdlAudioPlayer::IsPlaying() const { return _playing && !_stream->Ended(); }
 
 double SdlAudioPlayer::Position() const {
-    if (!_clip)
+    if (!_clip || _stream->Ended())
         return 0;
-    // Ended or about to wrap: either way the play head is at the start.
-    if (musicFinished.load())
-        return 0;
-    if (!_started)
-        return _position;
-    return std::clamp(SdlMixer::Get().GetMusicPosition(_music.get()), 0.0, _clip->Length());
+    return std::min(_stream->Position(), _clip->Length());
 }
 
 void SdlAudioPlayer::SetPosition(double seconds) {
+    SettleEnd();
     if (!_clip)
         return;
-    seconds = std::clamp(seconds, 0.0, _clip->Length());
-    // A second attempt only when the clip ended on the audio thread between the settle and the
-    // seek: the mixer then has no music to seek, and the seek applies to the settled state.
-    for (int attempt = 0;; ++attempt) {
-        SettleFinishedMusic();
-        if (!_started) {
-            _position = seconds;
-            return;
-        }
-        // Seeks the decoder also while paused; the mixer keeps paused music as its current one.
-        if (SdlMixer::Get().SetMusicPosition(SeekTarget(seconds)) == 0)
-            return;
-        if (attempt > 0 || !musicFinished.load())
-            throw std::runtime_error(_clip->File().string() + ": cannot seek: " + Mix_GetError());
-    }
+    _stream->Seek(std::clamp(seconds, 0.0, _clip->Length()));
 }
 
-void SdlAudioPlayer::Update(double) { SettleFinishedMusic(); }
+void SdlAudioPlayer::SetLoop(bool loop) {
+    _loop = loop;
+    _stream->SetLoop(loop);
+}
 
-void SdlAudioPlayer::SettleFinishedMusic() {
-    if (!musicFinished.exchange(false))
+void SdlAudioPlayer::SetSpeed(double speed) {
+    _speed = speed;
+    _stream->SetSpeed(speed);
+}
+
+void SdlAudioPlayer::Update(double) { SettleEnd(); }
+
+void SdlAudioPlayer::SettleEnd() {
+    if (!_stream->TakeEnded())
         return;
-    // The mixer has let go of the music; only a fresh start continues it.
-    _started = false;
-    _position = 0;
-    if (_playing && _loop) {
-        Start(0);
-        return;
-    }
+    // The stream stood still at its end; rewound, it is ready to play the clip again.
     _playing = false;
-}
-
-void SdlAudioPlayer::Start(double seconds) {
-    musicFinished.store(false);
-    // One pass: the end always comes back here, where the loop flag decides.
-    if (SdlMixer::Get().FadeInMusicPos(_music.get(), 0, 0, SeekTarget(seconds)) != 0)
-        throw std::runtime_error(_clip->File().string() + ": cannot play the clip: " + Mix_GetError());
-    _started = true;
-}
-
-double SdlAudioPlayer::SeekTarget(double seconds) const {
-    return std::min(seconds, std::max(0.0, _clip->Length() - EndMargin));
-}
-
-void SdlAudioPlayer::Halt() {
-    if (_started)
-        SdlMixer::Get().HaltMusic();
-    // Our own halt is no end of the clip: drop the report it raised, and any earlier one.
-    musicFinished.store(false);
-    _started = false;
+    _stream->SetRunning(false);
+    _stream->Seek(0);
 }
 
 } // namespace engine

@@ -1,27 +1,24 @@
 #pragma once
 
 #include "platform/media/AudioPlayer.h"
+#include "platform/media/StretchedStream.h"
 #include "platform/sdl/SdlAudioDevice.h"
 
 #include <memory>
 
-struct _Mix_Music;
-
 namespace engine {
 
-// Plays clips through SDL2_mixer's music stream, which decodes the file as it plays, so a
-// long recitation costs no more memory than a short one.
+// Plays clips through SDL2_mixer's music hook: a clip is decoded to PCM in the device's
+// format when it is set (recitations are short), and the hook pulls it through a
+// time-stretcher (StretchedStream), so the speed changes while the pitch stays.
 //
-// SDL2_mixer 2.6 fixes the number of passes when playback starts, so the loop flag is kept
-// here: every clip plays one pass, and when the mixer reports the end the player either
-// starts it again from 0 or stops. The report arrives on the audio thread, which must not call
-// back into the mixer; it only raises a flag. The main thread acts on the flag in Update(),
-// and every other call takes it into account first, so a query between the end and the next
-// Update() already reads the settled state. A looping clip therefore restarts up to one frame
-// plus one mixer chunk (about 23 ms) after its end, a short gap at the seam.
+// The hook runs on the audio thread. It shares only atomics with the main thread and never
+// allocates; the end of a clip that is not looping is noticed there and settled on the main
+// thread by the next call (Update() every frame), so a query between the two already reads
+// the settled state. A looping clip runs from its end into its start without a gap.
 class SdlAudioPlayer final : public AudioPlayer {
 public:
-    // The device must stay open while the player exists. The mixer has a single music stream
+    // The device must stay open while the player exists. The mixer has a single music hook
     // per process, so only one SdlAudioPlayer may exist at a time; a second throws
     // std::logic_error.
     explicit SdlAudioPlayer(const SdlAudioDevice& device);
@@ -31,41 +28,36 @@ public:
     SdlAudioPlayer& operator=(const SdlAudioPlayer&) = delete;
 
     const std::shared_ptr<AudioClip>& Clip() const override { return _clip; }
-    // Opens the file for streaming; throws std::runtime_error naming it when SDL2_mixer cannot,
-    // and then the player is left without a clip.
+    // Decodes the file; throws std::runtime_error naming it when SDL2_mixer cannot, and then
+    // the player is left without a clip.
     void SetClip(std::shared_ptr<AudioClip> clip) override;
 
     void Play() override;
     void Pause() override;
     bool IsPlaying() const override;
 
-    // Read from the decoder, which runs ahead of what is heard by the device's buffer.
+    // What the hook has handed to the device, which plays it a buffer later.
     double Position() const override;
     void SetPosition(double seconds) override;
 
     bool Loop() const override { return _loop; }
-    void SetLoop(bool loop) override { _loop = loop; }
+    void SetLoop(bool loop) override;
+
+    double Speed() const override { return _speed; }
+    void SetSpeed(double speed) override;
 
     void Update(double frameSeconds) override;
 
 private:
-    struct MusicDeleter {
-        void operator()(_Mix_Music* music) const;
-    };
+    void SettleEnd();
+    void Attach();
+    void Detach();
 
-    void SettleFinishedMusic();
-    void Start(double seconds);
-    double SeekTarget(double seconds) const;
-    void Halt();
-
+    std::unique_ptr<StretchedStream> _stream;
     std::shared_ptr<AudioClip> _clip;
-    std::unique_ptr<_Mix_Music, MusicDeleter> _music;
-    // The play head while the mixer holds none of our music: before the first Play() and after
-    // the end. Once started, the decoder's own position is the play head.
-    double _position { 0 };
-    bool _started { false };
     bool _playing { false };
     bool _loop { false };
+    double _speed { 1 };
 };
 
 } // namespace engine

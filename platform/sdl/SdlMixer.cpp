@@ -27,15 +27,10 @@ SdlMixer Load() {
     function(mixer.CloseAudio, "Mix_CloseAudio");
     function(mixer.Init, "Mix_Init");
     function(mixer.Quit, "Mix_Quit");
-    function(mixer.LoadMUS, "Mix_LoadMUS");
-    function(mixer.FreeMusic, "Mix_FreeMusic");
-    function(mixer.HookMusicFinished, "Mix_HookMusicFinished");
-    function(mixer.FadeInMusicPos, "Mix_FadeInMusicPos");
-    function(mixer.PauseMusic, "Mix_PauseMusic");
-    function(mixer.ResumeMusic, "Mix_ResumeMusic");
-    function(mixer.HaltMusic, "Mix_HaltMusic");
-    function(mixer.GetMusicPosition, "Mix_GetMusicPosition");
-    function(mixer.SetMusicPosition, "Mix_SetMusicPosition");
+    function(mixer.QuerySpec, "Mix_QuerySpec");
+    function(mixer.LoadWAV_RW, "Mix_LoadWAV_RW");
+    function(mixer.FreeChunk, "Mix_FreeChunk");
+    function(mixer.HookMusic, "Mix_HookMusic");
     return mixer;
 }
 
@@ -49,19 +44,8 @@ const SdlMixer& SdlMixer::Get() {
 #else
 
 const SdlMixer& SdlMixer::Get() {
-    static const SdlMixer mixer { &Mix_OpenAudio,
-                                  &Mix_CloseAudio,
-                                  &Mix_Init,
-                                  &Mix_Quit,
-                                  &Mix_LoadMUS,
-                                  &Mix_FreeMusic,
-                                  &Mix_HookMusicFinished,
-                                  &Mix_FadeInMusicPos,
-                                  &Mix_PauseMusic,
-                                  &Mix_ResumeMusic,
-                                  &Mix_HaltMusic,
-                                  &Mix_GetMusicPosition,
-                                  &Mix_SetMusicPosition };
+    static const SdlMixer mixer { &Mix_OpenAudio, &Mix_CloseAudio, &Mix_Init,      &Mix_Quit,
+                                  &Mix_QuerySpec, &Mix_LoadWAV_RW, &Mix_FreeChunk, &Mix_HookMusic };
     return mixer;
 }
 

@@ -14,15 +14,10 @@ struct SdlMixer {
     decltype(&Mix_CloseAudio) CloseAudio;
     decltype(&Mix_Init) Init;
     decltype(&Mix_Quit) Quit;
-    decltype(&Mix_LoadMUS) LoadMUS;
-    decltype(&Mix_FreeMusic) FreeMusic;
-    decltype(&Mix_HookMusicFinished) HookMusicFinished;
-    decltype(&Mix_FadeInMusicPos) FadeInMusicPos;
-    decltype(&Mix_PauseMusic) PauseMusic;
-    decltype(&Mix_ResumeMusic) ResumeMusic;
-    decltype(&Mix_HaltMusic) HaltMusic;
-    decltype(&Mix_GetMusicPosition) GetMusicPosition;
-    decltype(&Mix_SetMusicPosition) SetMusicPosition;
+    decltype(&Mix_QuerySpec) QuerySpec;
+    decltype(&Mix_LoadWAV_RW) LoadWAV_RW;
+    decltype(&Mix_FreeChunk) FreeChunk;
+    decltype(&Mix_HookMusic) HookMusic;
 
     // Opens the library at the first call; throws std::runtime_error when it cannot be
     // opened or lacks one of the functions.

@@ -15,6 +15,7 @@ duas_library(engine_sdl_audio
     ${CMAKE_CURRENT_LIST_DIR}/SdlMixer.cpp
   DEPS
     engine_media
+    engine_stretch
     PkgConfig::SDL2)
 if(DUAS_MIXER_AT_RUN_TIME)
   target_compile_definitions(engine_sdl_audio PRIVATE

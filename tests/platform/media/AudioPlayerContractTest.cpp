@@ -273,3 +273,27 @@ TYPED_TEST(AudioPlayerContract, ClipThatDoesNotDecodeIsRefusedWhenSet) {
     EXPECT_FALSE(player.IsPlaying());
     this->RunFor(0.1, [&] { ASSERT_EQ(player.Position(), 0.0); });
 }
+
+// The play head stays in clip time: at half speed it moves about half as fast as the clock,
+// at one and a half about half as fast again. The bounds are wide: the real device's buffer
+// and the stretcher's latency blur the rate over a short stretch.
+TYPED_TEST(AudioPlayerContract, PositionAdvancesAtTheSpeedsRateInClipTime) {
+    AudioPlayer& player = this->_player;
+    player.SetClip(this->_longer);
+    for (double speed : { 0.5, 1.5 }) {
+        SCOPED_TRACE(speed);
+        player.SetSpeed(speed);
+        EXPECT_EQ(player.Speed(), speed);
+        player.SetPosition(0.1);
+        player.Play();
+        double from = this->_rig.Elapsed();
+        ASSERT_TRUE(this->RunUntil([&] { return this->_rig.Elapsed() - from >= 0.5; }));
+        double moved = player.Position() - 0.1;
+        double expected = speed * (this->_rig.Elapsed() - from);
+        EXPECT_NEAR(moved, expected, 0.15);
+        player.Pause();
+    }
+    // The speed survives a new clip, as the loop flag does.
+    player.SetClip(this->_oneSecond);
+    EXPECT_EQ(player.Speed(), 1.5);
+}

@@ -104,13 +104,8 @@ TEST(SdlMixer, EachFunctionIsTheMixersOwnOfThatName) {
     EXPECT_EQ(mixer.CloseAudio, &Mix_CloseAudio);
     EXPECT_EQ(mixer.Init, &Mix_Init);
     EXPECT_EQ(mixer.Quit, &Mix_Quit);
-    EXPECT_EQ(mixer.LoadMUS, &Mix_LoadMUS);
-    EXPECT_EQ(mixer.FreeMusic, &Mix_FreeMusic);
-    EXPECT_EQ(mixer.HookMusicFinished, &Mix_HookMusicFinished);
-    EXPECT_EQ(mixer.FadeInMusicPos, &Mix_FadeInMusicPos);
-    EXPECT_EQ(mixer.PauseMusic, &Mix_PauseMusic);
-    EXPECT_EQ(mixer.ResumeMusic, &Mix_ResumeMusic);
-    EXPECT_EQ(mixer.HaltMusic, &Mix_HaltMusic);
-    EXPECT_EQ(mixer.GetMusicPosition, &Mix_GetMusicPosition);
-    EXPECT_EQ(mixer.SetMusicPosition, &Mix_SetMusicPosition);
+    EXPECT_EQ(mixer.QuerySpec, &Mix_QuerySpec);
+    EXPECT_EQ(mixer.LoadWAV_RW, &Mix_LoadWAV_RW);
+    EXPECT_EQ(mixer.FreeChunk, &Mix_FreeChunk);
+    EXPECT_EQ(mixer.HookMusic, &Mix_HookMusic);
 }
