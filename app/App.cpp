@@ -199,6 +199,7 @@ engine::Json App::Dump() {
     dump["time"] = _clock->Now();
     dump["language"] = static_cast<int>(Translator::Language(_scene));
     dump["audio"] = DumpAudio(*_audio, _assets);
+    DumpLearnerState(_scene, dump["audio"]);
     dump["textInput"] = _scene.TextInput().Active();
     return dump;
 }

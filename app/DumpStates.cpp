@@ -57,8 +57,10 @@ void RegisterDumpStates() {
     // The player drives the scene's one audio player; its state shows under its field's name.
     engine::SceneDump::AddLiveState<AudioConrol>([](const AudioConrol& player, Json& state) {
         const engine::Scene& scene = player.GetScene();
-        if (scene.Audio() && scene.Assets())
+        if (scene.Audio() && scene.Assets()) {
             state["audioSource"] = DumpAudio(*scene.Audio(), *scene.Assets());
+            DumpLearnerState(scene, state["audioSource"]);
+        }
     });
     engine::SceneDump::AddLiveState<MainController>([](const MainController& controller, Json& state) {
         state["numberOfGeneratedPages"] = MainController::NumberOfGeneratedPages(controller.GetScene());
@@ -73,8 +75,26 @@ void RegisterDumpStates() {
 
 Json DumpAudio(const engine::AudioPlayer& player, const engine::AssetLibrary& assets) {
     std::string clip = player.Clip() ? assets.PathOf(player.Clip().get()) : std::string();
+    double duration = 0;
+    if (player.Clip())
+        duration = player.Clip()->Length();
     return { { "clip", clip.empty() ? Json(nullptr) : Json(clip) },
              { "playing", player.IsPlaying() },
              { "position", player.Position() },
-             { "loop", player.Loop() } };
+             { "loop", player.Loop() },
+             { "speed", player.Speed() },
+             { "elapsed", player.Position() },
+             { "duration", duration } };
+}
+
+void DumpLearnerState(const engine::Scene& scene, Json& audio) {
+    const AudioConrol* player = scene.FindOne<AudioConrol>();
+    if (!player) {
+        audio["repeat"] = nullptr;
+        audio["word"] = nullptr;
+        return;
+    }
+    audio["repeat"] = { { "count", player->RepeatCount() }, { "done", player->PlaysDone() } };
+    int word = player->LitWord();
+    audio["word"] = word < 0 ? Json(nullptr) : Json(word);
 }

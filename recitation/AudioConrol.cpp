@@ -5,7 +5,11 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/TextLabel.h"
+#include "recitation/PlayerSettings.h"
 
+#include <algorithm>
+#include <fmt/format.h>
 #include <stdexcept>
 #include <string>
 
@@ -42,15 +46,24 @@ void AudioConrol::PlayClip(int id) {
     SetShown(_pauseButton, true);
     SetShown(_playButton, false);
     _clipLength = static_cast<float>(clip->Length());
+    _playsDone = 0;
+    _gapLeft = 0;
+    _stoppedByReader = false;
+    ShowSettings();
+    ShowTime();
 }
 
 void AudioConrol::PauseAudio() {
     Source().Pause();
     SetShown(_pauseButton, false);
     SetShown(_playButton, true);
+    _gapLeft = 0;
+    _stoppedByReader = true;
 }
 
 void AudioConrol::ResumeAudio() {
+    _gapLeft = 0;
+    _stoppedByReader = false;
     Source().Play();
     SetShown(_pauseButton, true);
     SetShown(_playButton, false);
@@ -66,7 +79,10 @@ void AudioConrol::LoopAudio() {
     image->SetColor(looping ? LoopOnColor : LoopOffColor);
 }
 
-void AudioConrol::ChangeSliderValue() { Source().SetPosition(_playerSlider->Value() * _clipLength); }
+void AudioConrol::ChangeSliderValue() {
+    Source().SetPosition(_playerSlider->Value() * _clipLength);
+    ShowTime();
+}
 
 void AudioConrol::CloseTurntable() {
     _hideTurntable = true;
@@ -74,12 +90,57 @@ void AudioConrol::CloseTurntable() {
     engine::AudioPlayer& source = Source();
     source.Pause();
     source.SetPosition(0);
+    _gapLeft = 0;
+    _stoppedByReader = true;
+}
+
+void AudioConrol::NextSpeed() {
+    _speed = PlayerSettings::NextSpeed(_speed);
+    Source().SetSpeed(_speed);
+    PlayerSettings::WriteSpeed(GetScene().Preferences(), _speed);
+    ShowSettings();
+}
+
+void AudioConrol::NextRepeat() {
+    _repeatCount = PlayerSettings::NextRepeat(_repeatCount);
+    // A count lowered below the plays already made ends with the play running.
+    _playsDone = std::min(_playsDone, _repeatCount - 1);
+    PlayerSettings::WriteRepeat(GetScene().Preferences(), _repeatCount);
+    ShowSettings();
+}
+
+void AudioConrol::Close() {
+    CloseTurntable();
+    _playsDone = 0;
+    ShowTime();
+}
+
+void AudioConrol::ShowSettings() {
+    if (engine::TextLabel* label = _speedLabel.Get())
+        label->SetText(PlayerSettings::SpeedText(_speed));
+    if (engine::TextLabel* label = _repeatLabel.Get())
+        label->SetText(PlayerSettings::RepeatText(_repeatCount));
+    if (engine::TextLabel* label = _playCounter.Get()) {
+        // Which play runs, "2/7"; nothing to count at 1.
+        std::string text = _repeatCount > 1 ? fmt::format("{}/{}", _playsDone + 1, _repeatCount) : "";
+        label->SetText(text);
+    }
+}
+
+void AudioConrol::ShowTime() {
+    if (engine::TextLabel* label = _timeLabel.Get())
+        label->SetText(PlayerSettings::TimeText(Source().Position(), _clipLength));
 }
 
 void AudioConrol::OnStart() {
     _turntablePanel->SetActive(false);
     _hidenTurntablePos = HiddenPosition;
     _unhidenTurntablePos = ShownPosition;
+    _speed = PlayerSettings::ReadSpeed(GetScene().Preferences());
+    _repeatCount = PlayerSettings::ReadRepeat(GetScene().Preferences());
+    Source().SetSpeed(_speed);
+    ShowSettings();
+    ShowTime();
 }
 
 engine::Vec2 AudioConrol::SlideToward(engine::Vec2 target) {
@@ -99,16 +160,39 @@ void AudioConrol::OnFrame() {
         _unhideTurntable = false;
 }
 
+bool AudioConrol::StartRepeatGap() {
+    if (_stoppedByReader || _playsDone + 1 >= _repeatCount)
+        return false;
+    ++_playsDone;
+    _playerSlider->SetValueWithoutNotify(0);
+    Source().SetPosition(0);
+    _gapLeft = RepeatGap;
+    ShowSettings();
+    return true;
+}
+
 void AudioConrol::OnFixedStep() {
     engine::AudioPlayer& source = Source();
-    if (source.IsPlaying()) {
-        _playerSlider->SetValueWithoutNotify(static_cast<float>(source.Position()) / _clipLength);
+    if (_gapLeft > 0) {
+        _gapLeft -= GetScene().FixedTimeStep();
+        if (_gapLeft <= 0) {
+            _gapLeft = 0;
+            source.Play();
+        }
         return;
     }
-    if (_playerSlider->Value() > EndOfClip) {
+    if (source.IsPlaying()) {
+        _playerSlider->SetValueWithoutNotify(static_cast<float>(source.Position()) / _clipLength);
+        ShowTime();
+        return;
+    }
+    if (_playerSlider->Value() > EndOfClip && !StartRepeatGap()) {
         _playerSlider->SetValueWithoutNotify(0);
         source.SetPosition(0);
         PauseAudio();
+        _playsDone = 0;
+        ShowSettings();
+        ShowTime();
     }
 }
 
@@ -119,6 +203,10 @@ void AudioConrol::Describe(engine::ClassTable<AudioConrol>& table) {
         .Field("playButton", &AudioConrol::_playButton)
         .Field("pauseButton", &AudioConrol::_pauseButton)
         .Field("repeatButton", &AudioConrol::_repeatButton)
+        .Field("speedLabel", &AudioConrol::_speedLabel)
+        .Field("repeatLabel", &AudioConrol::_repeatLabel)
+        .Field("playCounter", &AudioConrol::_playCounter)
+        .Field("timeLabel", &AudioConrol::_timeLabel)
         .Field("clipLength", &AudioConrol::_clipLength)
         .Field("hideTurntable", &AudioConrol::_hideTurntable)
         .Field("unhideTurntable", &AudioConrol::_unhideTurntable)
@@ -129,5 +217,8 @@ void AudioConrol::Describe(engine::ClassTable<AudioConrol>& table) {
         .Operation("ResumeAudio", &AudioConrol::ResumeAudio)
         .Operation("LoopAudio", &AudioConrol::LoopAudio)
         .Operation("ChangeSliderValue", &AudioConrol::ChangeSliderValue)
-        .Operation("CloseTurntable", &AudioConrol::CloseTurntable);
+        .Operation("CloseTurntable", &AudioConrol::CloseTurntable)
+        .Operation("NextSpeed", &AudioConrol::NextSpeed)
+        .Operation("NextRepeat", &AudioConrol::NextRepeat)
+        .Operation("Close", &AudioConrol::Close);
 }

@@ -13,6 +13,7 @@ namespace engine {
 class AudioPlayer;
 class Node;
 class Slider;
+class TextLabel;
 } // namespace engine
 
 // The recitation player: plays the clip of one page (by page text ID), keeps the slider on
@@ -28,6 +29,8 @@ public:
     static constexpr float SlideFactor { 5 };
     // A stopped clip whose slider stood above this had reached its end.
     static constexpr float EndOfClip { 0.96F };
+    // Seconds of silence between two plays of a repeat count.
+    static constexpr float RepeatGap { 1.0F };
 
     AudioConrol();
 
@@ -40,6 +43,22 @@ public:
     void ChangeSliderValue();
     // Starts the panel sliding down, pauses and rewinds; controls and slider keep their state.
     void CloseTurntable();
+
+    // The learner's controls: the speed cycles 1, 1.25, 1.5, 0.5, 0.75 with the pitch kept; the
+    // repeat count 1, 3, 7 (the clip plays that many times, RepeatGap apart, unless the loop
+    // is on, which wins); both are remembered. Close stops and slides the panel down.
+    void NextSpeed();
+    void NextRepeat();
+    void Close();
+
+    double Speed() const { return _speed; }
+    int RepeatCount() const { return _repeatCount; }
+    // Plays of the repeat count finished since the clip was started.
+    int PlaysDone() const { return _playsDone; }
+    // Seconds left of the pause between two plays; 0 outside it.
+    float RepeatGapLeft() const { return _gapLeft; }
+    // The index of the Arabic word being recited and lit, -1 while none is.
+    int LitWord() const { return _litWord; }
 
     bool HideTurntable() const { return _hideTurntable; }
     bool UnhideTurntable() const { return _unhideTurntable; }
@@ -56,6 +75,10 @@ protected:
 
 private:
     engine::AudioPlayer& Source() const;
+    void ShowSettings();
+    void ShowTime();
+    // The clip ended by itself and plays remain: rewind and wait RepeatGap.
+    bool StartRepeatGap();
     // Moves the panel a clamped share of the way toward `target`; returns its new anchored position.
     engine::Vec2 SlideToward(engine::Vec2 target);
     static void SetShown(const engine::Ref<engine::Node>& node, bool shown);
@@ -66,9 +89,20 @@ private:
     engine::Ref<engine::Node> _playButton;
     engine::Ref<engine::Node> _pauseButton;
     engine::Ref<engine::Node> _repeatButton;
+    engine::Ref<engine::TextLabel> _speedLabel;
+    engine::Ref<engine::TextLabel> _repeatLabel;
+    engine::Ref<engine::TextLabel> _playCounter;
+    engine::Ref<engine::TextLabel> _timeLabel;
     float _clipLength { 0 };
     bool _hideTurntable { true };
     bool _unhideTurntable { false };
     engine::Vec2 _hidenTurntablePos {};
     engine::Vec2 _unhidenTurntablePos {};
+    double _speed { 1 };
+    int _repeatCount { 1 };
+    int _playsDone { 0 };
+    float _gapLeft { 0 };
+    // Set by the reader's pause and by closing: a stop that is no end of the clip.
+    bool _stoppedByReader { false };
+    int _litWord { -1 };
 };

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-static_assert(std::atomic<double>::is_always_lock_free, "the audio thread shares doubles with the main thread");
+static_assert(std::atomic<double>::is_always_lock_free,
+              "the audio thread shares doubles with the main thread");
 
 namespace {
 
@@ -23,11 +24,9 @@ std::int16_t ToSample(float value) {
 } // namespace
 
 StretchedStream::StretchedStream(int sampleRate, int channels)
-    : _stretcher(std::make_unique<soundtouch::SoundTouch>())
-    , _sampleRate(sampleRate)
-    , _channels(channels)
-    , _in(static_cast<std::size_t>(BlockFrames * channels))
-    , _out(static_cast<std::size_t>(OutFrames * channels)) {
+    : _stretcher(std::make_unique<soundtouch::SoundTouch>()), _sampleRate(sampleRate), _channels(channels),
+      _in(static_cast<std::size_t>(BlockFrames * channels)),
+      _out(static_cast<std::size_t>(OutFrames * channels)) {
     if (sampleRate <= 0 || channels <= 0)
         throw std::invalid_argument("StretchedStream: a sample rate and a channel count above 0");
     _stretcher->setSampleRate(static_cast<unsigned>(sampleRate));

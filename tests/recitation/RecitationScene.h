@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/TextLabel.h"
 #include "recitation/ArabicTextBlock.h"
 #include "recitation/ArabicTextController.h"
 #include "recitation/AudioConrol.h"
@@ -31,6 +32,7 @@ public:
         registry.Add<engine::Image>("Image");
         registry.Add<engine::Button>("Button");
         registry.Add<engine::Slider>("Slider");
+        registry.Add<engine::TextLabel>("TextLabel");
         registry.Add<AudioConrol>("AudioConrol");
         registry.Add<ArabicTextController>("ArabicTextController");
         registry.Add<ArabicTextBlock>("ArabicTextBlock");

@@ -27,7 +27,8 @@ std::vector<std::int16_t> Sine(double seconds) {
     auto frames = static_cast<std::size_t>(seconds * Rate);
     std::vector<std::int16_t> pcm(frames * Channels);
     for (std::size_t f = 0; f < frames; ++f) {
-        auto value = static_cast<std::int16_t>(10000 * std::sin(2 * M_PI * Tone * static_cast<double>(f) / Rate));
+        auto value =
+            static_cast<std::int16_t>(10000 * std::sin(2 * M_PI * Tone * static_cast<double>(f) / Rate));
         pcm[f * 2] = value;
         pcm[f * 2 + 1] = value;
     }
@@ -150,7 +151,8 @@ TEST(StretchedStream, LoopRunsOnWithoutAGapAndAnEndStopsAndRewinds) {
     EXPECT_TRUE(stream.TakeEnded());
     EXPECT_FALSE(stream.TakeEnded());
     // It stands still until a seek starts it again.
-    EXPECT_EQ(Fill(stream, 0.1).samples, std::vector<std::int16_t>(static_cast<std::size_t>(5 * Chunk * Channels), 0));
+    EXPECT_EQ(Fill(stream, 0.1).samples,
+              std::vector<std::int16_t>(static_cast<std::size_t>(5 * Chunk * Channels), 0));
     stream.Seek(0);
     EXPECT_GT(Fill(stream, 0.1).samples[2000], -32768);
     EXPECT_GT(stream.Position(), 0.05);
