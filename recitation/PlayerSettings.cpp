@@ -39,8 +39,8 @@ T Read(const engine::PreferencesStore* store, const char* key, const std::array<
         if (text == Stored(value))
             return value;
     }
-    engine::LogError(fmt::format("preferences: {} holds \"{}\", not one of {}; using {}", key, text.substr(0, 40),
-                                 fmt::join(cycle, ", "), cycle.front()));
+    engine::LogError(fmt::format("preferences: {} holds \"{}\", not one of {}; using {}", key,
+                                 text.substr(0, 40), fmt::join(cycle, ", "), cycle.front()));
     return cycle.front();
 }
 
@@ -71,6 +71,8 @@ std::string TimeText(double elapsed, double duration) {
 double ReadSpeed(const engine::PreferencesStore* store) { return Read(store, SpeedKey, SpeedCycle); }
 int ReadRepeat(const engine::PreferencesStore* store) { return Read(store, RepeatKey, RepeatCycle); }
 void WriteSpeed(engine::PreferencesStore* store, double speed) { Write(store, SpeedKey, Stored(speed)); }
-void WriteRepeat(engine::PreferencesStore* store, int count) { Write(store, RepeatKey, fmt::format("{}", count)); }
+void WriteRepeat(engine::PreferencesStore* store, int count) {
+    Write(store, RepeatKey, fmt::format("{}", count));
+}
 
 } // namespace PlayerSettings

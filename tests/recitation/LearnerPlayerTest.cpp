@@ -89,9 +89,10 @@ protected:
 TEST_F(LearnerPlayerTest, SpeedCyclesIsShownAppliesToThePlayerAndIsRemembered) {
     Start();
     EXPECT_EQ(Text("Canvas/Panel/Speed"), "1\u00D7");
-    const std::vector<std::pair<double, const char*>> cycle { { 1.25, "1.25\u00D7" }, { 1.5, "1.5\u00D7" },
-                                                              { 0.5, "0.5\u00D7" },   { 0.75, "0.75\u00D7" },
-                                                              { 1, "1\u00D7" },       { 1.25, "1.25\u00D7" } };
+    const std::vector<std::pair<double, const char*>> cycle {
+        { 1.25, "1.25\u00D7" }, { 1.5, "1.5\u00D7" }, { 0.5, "0.5\u00D7" },
+        { 0.75, "0.75\u00D7" }, { 1, "1\u00D7" },     { 1.25, "1.25\u00D7" }
+    };
     for (const auto& [speed, shown] : cycle) {
         Player().NextSpeed();
         EXPECT_EQ(Player().Speed(), speed);
@@ -193,9 +194,9 @@ struct StoredCase {
 
 TEST_F(LearnerPlayerTest, StoredSettingsThatAreNotOfTheCycleFallBackWithOneLogLineEach) {
     const StoredCase cases[] = {
-        { "0.75", "7", 0.75, 7, 0 },   { "1.5", "3", 1.5, 3, 0 },     { "2", "5", 1, 1, 2 },
-        { "", "", 1, 1, 2 },           { "fast", "-3", 1, 1, 2 },      { "0.750", "3.0", 1, 1, 2 },
-        { "nan", "1e9", 1, 1, 2 },     { "1.25\n", "7 ", 1, 1, 2 },    { "\xff\xfe", "three", 1, 1, 2 },
+        { "0.75", "7", 0.75, 7, 0 }, { "1.5", "3", 1.5, 3, 0 },   { "2", "5", 1, 1, 2 },
+        { "", "", 1, 1, 2 },         { "fast", "-3", 1, 1, 2 },   { "0.750", "3.0", 1, 1, 2 },
+        { "nan", "1e9", 1, 1, 2 },   { "1.25\n", "7 ", 1, 1, 2 }, { "\xff\xfe", "three", 1, 1, 2 },
     };
     for (const StoredCase& c : cases) {
         SCOPED_TRACE(std::string(c.speed) + " / " + c.repeat);
