@@ -26,6 +26,8 @@ void RegisterDumpStates() {
         state["text"] = label.Text();
         state["fontSize"] = label.FontSize();
         state["preferredHeight"] = label.PreferredHeight();
+        const auto& lit = label.Highlight();
+        state["highlight"] = lit ? Json { (*lit)[0], (*lit)[1] } : Json(nullptr);
     });
     engine::SceneDump::AddLiveState<engine::TextField>([](const engine::TextField& field, Json& state) {
         state["text"] = field.Text();

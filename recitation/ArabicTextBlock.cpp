@@ -4,8 +4,11 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/TextLabel.h"
 #include "recitation/ArabicTextController.h"
 #include "recitation/AudioConrol.h"
+#include "texts/TranslatedText.h"
+#include "texts/Translator.h"
 
 #include <stdexcept>
 
@@ -30,7 +33,9 @@ void ArabicTextBlock::OnStart() {
         // TextID is read at the click: the page sets it after the buttons are attached.
         button->OnClick().AddListener([self] {
             ArabicTextBlock& block = self.Require();
-            TheOne<AudioConrol>(block.GetScene(), "AudioConrol").PlayClip(block._textID);
+            auto& player = TheOne<AudioConrol>(block.GetScene(), "AudioConrol");
+            player.Follow(&block);
+            player.PlayClip(block._textID);
         });
     }
 }
@@ -61,8 +66,60 @@ void ArabicTextBlock::ShowSprite() {
     Owner().Rect().SetSizeDelta({ 1, height });
 }
 
+void ArabicTextBlock::ShowLitWord(const WordTiming::Word* word) {
+    if (engine::TextLabel* label = _transcriptionLabel.Get()) {
+        std::optional<std::array<int, 2>> range;
+        if (word) {
+            // The row the label shows: a saved copy's own language, else the current one.
+            auto language = Translator::Languages::Null;
+            if (const auto* text = label->Owner().GetComponent<TranslatedText>())
+                language = text->SavedLanguage();
+            if (language == Translator::Languages::Null)
+                language = Translator::Language();
+            auto row = static_cast<std::size_t>(
+                language == Translator::Languages::Null ? 0 : static_cast<int>(language));
+            range = word->transcription.at(row);
+        }
+        label->SetHighlight(range);
+    }
+    engine::Node* light = _wordLight.Get();
+    if (!light)
+        return;
+    engine::Image& box = _spriteBox.Require();
+    engine::Image* ink = _wordInk.Get();
+    if (!word || box.TextureWidth() <= 0) {
+        light->SetActive(false);
+        if (ink)
+            ink->Owner().SetActive(false);
+        if (_boxColor)
+            box.SetColor(*_boxColor);
+        _boxColor.reset();
+        return;
+    }
+    if (ink && !_boxColor) {
+        _boxColor = box.GetColor();
+        ink->SetPicture(box.Picture());
+        ink->SetColor(*_boxColor);
+        box.SetColor({ _boxColor->r, _boxColor->g, _boxColor->b, 0 });
+        ink->Owner().SetActive(true);
+    }
+    // Picture pixels to the box's units: the box shows the picture scaled to its width.
+    float scale = box.Owner().Rect().Size().x / static_cast<float>(box.TextureWidth());
+    auto [x, y, w, h] = word->box;
+    engine::RectTransform& rect = light->Rect();
+    rect.SetAnchorMin({ 0, 1 });
+    rect.SetAnchorMax({ 0, 1 });
+    rect.SetPivot({ 0, 1 });
+    rect.SetAnchoredPosition({ x * scale, -y * scale });
+    rect.SetSizeDelta({ w * scale, h * scale });
+    light->SetActive(true);
+}
+
 void ArabicTextBlock::Describe(engine::ClassTable<ArabicTextBlock>& table) {
     table.Field("spriteBox", &ArabicTextBlock::_spriteBox)
+        .Field("wordLight", &ArabicTextBlock::_wordLight)
+        .Field("transcriptionLabel", &ArabicTextBlock::_transcriptionLabel)
+        .Field("wordInk", &ArabicTextBlock::_wordInk)
         .Field("soundsButtons", &ArabicTextBlock::_soundsButtons)
         .Field("textID", &ArabicTextBlock::_textID)
         .Field("sprite", &ArabicTextBlock::_sprite);

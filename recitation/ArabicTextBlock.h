@@ -6,11 +6,16 @@
 #include "platform/scene/Ref.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include "recitation/WordTiming.h"
 
 namespace engine {
 class Button;
 class Image;
+class Node;
+class TextLabel;
 } // namespace engine
 
 // The Arabic picture of a page: shows the picture the registry assigned, scaled to the
@@ -29,6 +34,9 @@ public:
     const std::shared_ptr<engine::Picture>& Sprite() const { return _sprite; }
     void SetSprite(std::shared_ptr<engine::Picture> sprite) { _sprite = std::move(sprite); }
 
+    // Lights one word of the recitation in the picture and in the transcription, or none.
+    void ShowLitWord(const WordTiming::Word* word);
+
     static void Describe(engine::ClassTable<ArabicTextBlock>& table);
 
 protected:
@@ -41,6 +49,14 @@ private:
 
     engine::Ref<engine::Image> _spriteBox;
     std::vector<engine::Ref<engine::Button>> _soundsButtons;
+    // The light over a word of the picture (a child of the picture's box) and the label of the
+    // page's transcription; either may be missing, and then that half of the light is.
+    engine::Ref<engine::Node> _wordLight;
+    engine::Ref<engine::TextLabel> _transcriptionLabel;
+    // The picture drawn again over the light while a word is lit, the box's own drawing then
+    // made clear, so the light lies behind the ink and the ink keeps its colour.
+    engine::Ref<engine::Image> _wordInk;
+    std::optional<engine::Color> _boxColor;
     int _textID { 0 };
     std::shared_ptr<engine::Picture> _sprite;
 };

@@ -18,7 +18,14 @@ void ArabicTextController::UpdateSprites() {
     }
 }
 
+int ArabicTextController::WordCount(int id) const {
+    if (id < 0 || static_cast<std::size_t>(id) >= _arabicWordCounts.size())
+        return 0;
+    return _arabicWordCounts[static_cast<std::size_t>(id)];
+}
+
 void ArabicTextController::Describe(engine::ClassTable<ArabicTextController>& table) {
     table.Field("arabicTextSprites", &ArabicTextController::_arabicTextSprites)
+        .Field("arabicWordCounts", &ArabicTextController::_arabicWordCounts)
         .Field("arabicBlocks", &ArabicTextController::_arabicBlocks);
 }

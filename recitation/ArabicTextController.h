@@ -25,11 +25,14 @@ public:
     void UpdateSprites();
 
     const std::vector<engine::Ref<ArabicTextBlock>>& Blocks() const { return _arabicBlocks; }
+    // How many words the picture of page text ID `id` shows; 0 where the scene gives none.
+    int WordCount(int id) const;
 
     static void Describe(engine::ClassTable<ArabicTextController>& table);
 
 private:
     std::vector<std::shared_ptr<engine::Picture>> _arabicTextSprites;
+    std::vector<int> _arabicWordCounts;
     // Every element ever registered, by weak reference: a destroyed saved copy's element
     // stays in the list and is passed over.
     std::vector<engine::Ref<ArabicTextBlock>> _arabicBlocks;

@@ -1,11 +1,15 @@
 #include "recitation/AudioConrol.h"
 
 #include "platform/media/AudioPlayer.h"
+#include "platform/media/Picture.h"
+#include "platform/scene/AssetLibrary.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"
+#include "recitation/ArabicTextBlock.h"
+#include "recitation/ArabicTextController.h"
 #include "recitation/PlayerSettings.h"
 
 #include <algorithm>
@@ -46,6 +50,8 @@ void AudioConrol::PlayClip(int id) {
     SetShown(_pauseButton, true);
     SetShown(_playButton, false);
     _clipLength = static_cast<float>(clip->Length());
+    _clipID = id;
+    Light(-1);
     _playsDone = 0;
     _gapLeft = 0;
     _stoppedByReader = false;
@@ -113,6 +119,51 @@ void AudioConrol::Close() {
     CloseTurntable();
     _playsDone = 0;
     ShowTime();
+}
+
+void AudioConrol::Follow(ArabicTextBlock* block) { _followed = engine::Ref<ArabicTextBlock>(block); }
+
+const WordTiming* AudioConrol::TimingOf(int id) {
+    auto found = _timings.find(id);
+    if (found != _timings.end())
+        return found->second ? &*found->second : nullptr;
+    std::optional<WordTiming>& timing = _timings[id];
+    ArabicTextBlock* block = _followed.Get();
+    const engine::AssetLibrary* assets = GetScene().Assets();
+    const auto* controller = GetScene().FindOne<ArabicTextController>();
+    const std::shared_ptr<engine::AudioClip>& clip = _audioClips.at(static_cast<std::size_t>(id));
+    if (!block || !block->Sprite() || !assets || !controller || !clip)
+        return nullptr;
+    std::filesystem::path file = assets->PathOf(clip.get());
+    file.replace_extension(".words.json");
+    engine::Vec2 size { static_cast<float>(block->Sprite()->Width()),
+                        static_cast<float>(block->Sprite()->Height()) };
+    timing = WordTiming::Load(assets->ContentRoot() / file, clip->Length(), controller->WordCount(id), size);
+    return timing ? &*timing : nullptr;
+}
+
+void AudioConrol::UpdateLight() {
+    ArabicTextBlock* block = _followed.Get();
+    if (!block || _clipID < 0 || block->TextID() != _clipID) {
+        Light(-1);
+        return;
+    }
+    const WordTiming* timing = TimingOf(_clipID);
+    Light(timing ? timing->WordAt(Source().Position()) : -1);
+}
+
+void AudioConrol::Light(int word) {
+    ArabicTextBlock* block = _followed.Get();
+    if (word == _litWord && block == _lit.Get())
+        return;
+    if (ArabicTextBlock* old = _lit.Get(); old && old != block)
+        old->ShowLitWord(nullptr);
+    _litWord = word;
+    _lit = engine::Ref<ArabicTextBlock>(block);
+    if (!block)
+        return;
+    const WordTiming* timing = word >= 0 ? TimingOf(_clipID) : nullptr;
+    block->ShowLitWord(timing ? &timing->words.at(static_cast<std::size_t>(word)) : nullptr);
 }
 
 void AudioConrol::ShowSettings() {
@@ -184,8 +235,10 @@ void AudioConrol::OnFixedStep() {
     if (source.IsPlaying()) {
         _playerSlider->SetValueWithoutNotify(static_cast<float>(source.Position()) / _clipLength);
         ShowTime();
+        UpdateLight();
         return;
     }
+    UpdateLight();
     if (_playerSlider->Value() > EndOfClip && !StartRepeatGap()) {
         _playerSlider->SetValueWithoutNotify(0);
         source.SetPosition(0);

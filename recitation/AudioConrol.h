@@ -6,8 +6,14 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
+#include "recitation/WordTiming.h"
+
+#include <map>
 #include <memory>
+#include <optional>
 #include <vector>
+
+class ArabicTextBlock;
 
 namespace engine {
 class AudioPlayer;
@@ -59,6 +65,9 @@ public:
     float RepeatGapLeft() const { return _gapLeft; }
     // The index of the Arabic word being recited and lit, -1 while none is.
     int LitWord() const { return _litWord; }
+    // The page element whose picture and transcription the light follows: the one whose sound
+    // control started the clip. PlayClip keeps it; a clip started otherwise lights nothing.
+    void Follow(ArabicTextBlock* block);
 
     bool HideTurntable() const { return _hideTurntable; }
     bool UnhideTurntable() const { return _unhideTurntable; }
@@ -79,6 +88,10 @@ private:
     void ShowTime();
     // The clip ended by itself and plays remain: rewind and wait RepeatGap.
     bool StartRepeatGap();
+    // The timing of clip `id` for the followed element's picture, read once per clip.
+    const WordTiming* TimingOf(int id);
+    void UpdateLight();
+    void Light(int word);
     // Moves the panel a clamped share of the way toward `target`; returns its new anchored position.
     engine::Vec2 SlideToward(engine::Vec2 target);
     static void SetShown(const engine::Ref<engine::Node>& node, bool shown);
@@ -105,4 +118,8 @@ private:
     // Set by the reader's pause and by closing: a stop that is no end of the clip.
     bool _stoppedByReader { false };
     int _litWord { -1 };
+    int _clipID { -1 };
+    engine::Ref<ArabicTextBlock> _followed;
+    engine::Ref<ArabicTextBlock> _lit;
+    std::map<int, std::optional<WordTiming>> _timings;
 };

@@ -174,6 +174,28 @@ void SdlSceneDrawer::DrawImage(const Image& image, const Rect& canvasRect, const
         SDL_RenderCopyExF(_renderer, texture, &src, &dst, degrees, &pivot, SDL_FLIP_NONE);
 }
 
+void SdlSceneDrawer::DrawLitSpans(const TextLabel& label, const Rect& canvasRect, float top, float column) {
+    if (!label.Highlight())
+        return;
+    const TextLayout& layout = label.Layout();
+    Vec2 scale = label.Owner().Rect().CanvasScale();
+    SDL_Color lit = ToSdlColor(label.LitColor());
+    SDL_SetRenderDrawColor(_renderer, lit.r, lit.g, lit.b, lit.a);
+    // A little room around the glyphs, as a marker pen leaves it.
+    float pad = static_cast<float>(layout.lineSkip) * 0.08F;
+    for (const TextLabel::LitSpan& span : label.LitSpans()) {
+        const TextLine& line = layout.lines[span.line];
+        float lineWidth = static_cast<float>(line.width) * scale.x;
+        float lineTop =
+            top - static_cast<float>(span.line * static_cast<std::size_t>(layout.lineSkip)) * scale.y;
+        float height = static_cast<float>(layout.lineSkip) * scale.y;
+        Rect box { canvasRect.x + (canvasRect.width - lineWidth) * column + (span.x - pad) * scale.x,
+                   lineTop - height, (span.width + 2 * pad) * scale.x, height };
+        SDL_FRect dst = ToSdl(_scaler->CanvasToWindow(box));
+        SDL_RenderFillRectF(_renderer, &dst);
+    }
+}
+
 void SdlSceneDrawer::DrawLabel(const TextLabel& label, const Rect& canvasRect, const Rect& clip) {
     const TextLayout& layout = label.Layout();
     if (layout.lines.empty())
@@ -192,6 +214,7 @@ void SdlSceneDrawer::DrawLabel(const TextLabel& label, const Rect& canvasRect, c
     float textHeight = static_cast<float>(layout.Height()) * scale.y;
     float top = canvasRect.Top() - (canvasRect.height - textHeight) * row;
     SDL_Color color = ToSdlColor(label.GetColor());
+    DrawLitSpans(label, canvasRect, top, column);
 
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
         float lineTop = top - static_cast<float>(i * static_cast<std::size_t>(layout.lineSkip)) * scale.y;

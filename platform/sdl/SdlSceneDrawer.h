@@ -72,6 +72,7 @@ private:
     bool Covers(const Item& item) const;
     void DrawImage(const Image& image, const Rect& canvasRect, const Rect& clip);
     void DrawLabel(const TextLabel& label, const Rect& canvasRect, const Rect& clip);
+    void DrawLitSpans(const TextLabel& label, const Rect& canvasRect, float top, float column);
     void SetClip(const Rect& canvasClip);
 
     SDL_Renderer* _renderer;

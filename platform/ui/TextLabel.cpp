@@ -82,6 +82,44 @@ int TextLabel::TextWidth(std::string_view text) const {
     return Context().Fonts(hold).TextWidth(Style(), PixelSize(), text);
 }
 
+const std::vector<TextLabel::LitSpan>& TextLabel::LitSpans() const {
+    const TextLayout& layout = Layout();
+    if (_litSpansFor == _highlightRevision && _litSpansLayout == _layoutCount)
+        return _litSpans;
+    _litSpansFor = _highlightRevision;
+    _litSpansLayout = _layoutCount;
+    _litSpans.clear();
+    if (!_highlight)
+        return _litSpans;
+    // Code points to byte offsets; a range past the end of the text stops at it.
+    std::size_t from = _text.size();
+    std::size_t to = _text.size();
+    int codePoint = 0;
+    for (std::size_t at = 0; at < _text.size(); ++codePoint) {
+        if (codePoint == (*_highlight)[0])
+            from = at;
+        if (codePoint == (*_highlight)[1]) {
+            to = at;
+            break;
+        }
+        std::size_t length = 1;
+        DecodeCodePoint(_text, at, length);
+        at += length;
+    }
+    std::string_view text(_text);
+    for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+        const TextLine& line = layout.lines[i];
+        std::size_t begin = std::max(from, line.offset);
+        std::size_t end = std::min(to, line.offset + line.length);
+        if (begin >= end)
+            continue;
+        int left = TextWidth(text.substr(line.offset, begin - line.offset));
+        int right = TextWidth(text.substr(line.offset, end - line.offset));
+        _litSpans.push_back({ i, static_cast<float>(left), static_cast<float>(right - left) });
+    }
+    return _litSpans;
+}
+
 void TextLabel::SetFontMeasure(Scene& scene, std::weak_ptr<FontMeasure> measure) {
     LabelContext& context = scene.Context<LabelContext>();
     // The same fonts again (the screen installs them at every layout) change nothing.
@@ -98,7 +136,8 @@ void TextLabel::Describe(ClassTable<TextLabel>& table) {
         .Field("text", &TextLabel::_text)
         .Field("fontSize", &TextLabel::_fontSize)
         .Field("alignment", &TextLabel::_alignment)
-        .Field("bold", &TextLabel::_bold);
+        .Field("bold", &TextLabel::_bold)
+        .Field("litColor", &TextLabel::_litColor);
 }
 
 const char* AlignmentName(TextLabel::Alignment alignment) {

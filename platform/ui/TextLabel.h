@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <optional>
+#include <vector>
+
 #include "platform/layout/LayoutElement.h"
 #include "platform/ui/FontMeasure.h"
 #include "platform/ui/Graphic.h"
@@ -54,6 +58,26 @@ public:
     Alignment GetAlignment() const { return _alignment; }
     void SetAlignment(Alignment alignment) { _alignment = alignment; }
 
+    // A lit range of code points of the text, [first, end): drawn over a background of
+    // LitColor(), as a word being recited is. Setting the range it has returns at once;
+    // moving it lays out nothing, it only measures the lit piece of its lines.
+    const std::optional<std::array<int, 2>>& Highlight() const { return _highlight; }
+    void SetHighlight(std::optional<std::array<int, 2>> range) {
+        if (range == _highlight)
+            return;
+        _highlight = range;
+        ++_highlightRevision;
+    }
+    Color LitColor() const { return _litColor; }
+    // Where the lit range lies, one span per line it touches: the line, and the span's left
+    // edge from the line's start and its width, in the label's units as laid out.
+    struct LitSpan {
+        std::size_t line { 0 };
+        float x { 0 };
+        float width { 0 };
+    };
+    const std::vector<LitSpan>& LitSpans() const;
+
     // Grows with every change of text, font size or style.
     unsigned Revision() const { return _revision; }
     // Grows with every change of any label's text, font size or style in `scene`.
@@ -97,6 +121,14 @@ private:
     mutable unsigned _layoutFonts { 0 };
     mutable bool _laidOut { false };
     mutable unsigned _layoutCount { 0 };
+
+    std::optional<std::array<int, 2>> _highlight;
+    unsigned _highlightRevision { 0 };
+    Color _litColor { Color::FromBytes(0xEB, 0xCB, 0x9C) };
+    // The spans measured for this highlight revision and layout count.
+    mutable std::vector<LitSpan> _litSpans;
+    mutable unsigned _litSpansFor { ~0U };
+    mutable unsigned _litSpansLayout { ~0U };
 };
 
 const char* AlignmentName(TextLabel::Alignment alignment);
