@@ -23,6 +23,7 @@
 #include "recitation/ArabicTextBlock.h"
 #include "recitation/ArabicTextController.h"
 #include "recitation/AudioConrol.h"
+#include "recitation/WordTap.h"
 #include "scrolling/MyScrollRect.h"
 #include "texts/LanguageMark.h"
 #include "texts/TranslatedText.h"
@@ -41,6 +42,7 @@ void RegisterClasses() {
     registry.Add<AudioConrol>("AudioConrol");
     registry.Add<ArabicTextController>("ArabicTextController");
     registry.Add<ArabicTextBlock>("ArabicTextBlock");
+    registry.Add<WordTap>("WordTap");
     registry.Add<Page>("Page");
     registry.Add<Block>("Block");
     registry.Add<HideButton>("HideButton");

@@ -66,19 +66,62 @@ void ArabicTextBlock::ShowSprite() {
     Owner().Rect().SetSizeDelta({ 1, height });
 }
 
+std::size_t ArabicTextBlock::TranscriptionRow() const {
+    // The row the label shows: a saved copy's own language, else the current one.
+    auto language = Translator::Languages::Null;
+    if (const engine::TextLabel* label = _transcriptionLabel.Get()) {
+        if (const auto* text = label->Owner().GetComponent<TranslatedText>())
+            language = text->SavedLanguage();
+    }
+    if (language == Translator::Languages::Null)
+        language = Translator::Language();
+    return language == Translator::Languages::Null ? 0 : static_cast<std::size_t>(language);
+}
+
+const WordTiming* ArabicTextBlock::Timing() const {
+    auto* player = GetScene().FindOne<AudioConrol>();
+    return player ? player->CurrentTiming() : nullptr;
+}
+
+int ArabicTextBlock::WordAtPicturePoint(engine::Vec2 point) const {
+    const WordTiming* timing = Timing();
+    const engine::Image* box = _spriteBox.Get();
+    if (!timing || !box || box->TextureWidth() <= 0 || box->TextureHeight() <= 0)
+        return -1;
+    engine::Rect rect = box->Owner().Rect().CanvasRect();
+    // Canvas units (y up) to picture pixels (y down from the top).
+    float x = (point.x - rect.x) / rect.width * static_cast<float>(box->TextureWidth());
+    float y = (rect.Top() - point.y) / rect.height * static_cast<float>(box->TextureHeight());
+    for (std::size_t i = 0; i < timing->words.size(); ++i) {
+        auto [left, top, width, height] = timing->words[i].box;
+        if (x >= left && x < left + width && y >= top && y < top + height)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int ArabicTextBlock::WordAtTranscriptionPoint(engine::Vec2 point) const {
+    const WordTiming* timing = Timing();
+    const engine::TextLabel* label = _transcriptionLabel.Get();
+    if (!timing || !label)
+        return -1;
+    int codePoint = label->CodePointAt(point);
+    if (codePoint < 0)
+        return -1;
+    std::size_t row = TranscriptionRow();
+    for (std::size_t i = 0; i < timing->words.size(); ++i) {
+        const auto& range = timing->words[i].transcription.at(row);
+        if (codePoint >= range[0] && codePoint < range[1])
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 void ArabicTextBlock::ShowLitWord(const WordTiming::Word* word) {
     if (engine::TextLabel* label = _transcriptionLabel.Get()) {
         std::optional<std::array<int, 2>> range;
         if (word) {
-            // The row the label shows: a saved copy's own language, else the current one.
-            auto language = Translator::Languages::Null;
-            if (const auto* text = label->Owner().GetComponent<TranslatedText>())
-                language = text->SavedLanguage();
-            if (language == Translator::Languages::Null)
-                language = Translator::Language();
-            auto row = static_cast<std::size_t>(
-                language == Translator::Languages::Null ? 0 : static_cast<int>(language));
-            range = word->transcription.at(row);
+            range = word->transcription.at(TranscriptionRow());
         }
         label->SetHighlight(range);
     }

@@ -36,6 +36,9 @@ public:
 
     // Lights one word of the recitation in the picture and in the transcription, or none.
     void ShowLitWord(const WordTiming::Word* word);
+    // The word of the playing recitation's timing under a canvas point, or -1.
+    int WordAtPicturePoint(engine::Vec2 point) const;
+    int WordAtTranscriptionPoint(engine::Vec2 point) const;
 
     static void Describe(engine::ClassTable<ArabicTextBlock>& table);
 
@@ -46,6 +49,8 @@ protected:
 
 private:
     void ShowSprite();
+    const WordTiming* Timing() const;
+    std::size_t TranscriptionRow() const;
 
     engine::Ref<engine::Image> _spriteBox;
     std::vector<engine::Ref<engine::Button>> _soundsButtons;

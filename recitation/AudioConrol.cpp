@@ -142,13 +142,36 @@ const WordTiming* AudioConrol::TimingOf(int id) {
     return timing ? &*timing : nullptr;
 }
 
-void AudioConrol::UpdateLight() {
+bool AudioConrol::PanelOpen() const {
+    return _clipID >= 0 && !_hideTurntable && _turntablePanel.Get() && _turntablePanel->ActiveSelf();
+}
+
+const WordTiming* AudioConrol::CurrentTiming() {
     ArabicTextBlock* block = _followed.Get();
-    if (!block || _clipID < 0 || block->TextID() != _clipID) {
-        Light(-1);
-        return;
+    if (!block || _clipID < 0 || block->TextID() != _clipID)
+        return nullptr;
+    return TimingOf(_clipID);
+}
+
+void AudioConrol::PlayFromWord(ArabicTextBlock& block, int word) {
+    if (_followed.Get() != &block || block.TextID() != _clipID) {
+        Follow(&block);
+        PlayClip(block.TextID());
     }
-    const WordTiming* timing = TimingOf(_clipID);
+    const WordTiming* timing = CurrentTiming();
+    if (!timing || word < 0 || static_cast<std::size_t>(word) >= timing->words.size())
+        return;
+    engine::AudioPlayer& source = Source();
+    source.SetPosition(timing->words[static_cast<std::size_t>(word)].start);
+    _gapLeft = 0;
+    ResumeAudio();
+    _playerSlider->SetValueWithoutNotify(static_cast<float>(source.Position()) / _clipLength);
+    ShowTime();
+    UpdateLight();
+}
+
+void AudioConrol::UpdateLight() {
+    const WordTiming* timing = CurrentTiming();
     Light(timing ? timing->WordAt(Source().Position()) : -1);
 }
 

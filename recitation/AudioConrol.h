@@ -68,6 +68,12 @@ public:
     // The page element whose picture and transcription the light follows: the one whose sound
     // control started the clip. PlayClip keeps it; a clip started otherwise lights nothing.
     void Follow(ArabicTextBlock* block);
+    // The panel is up or rising with a clip in it.
+    bool PanelOpen() const;
+    // Plays the element's recitation from the start of its word `word` (a tap on the word).
+    void PlayFromWord(ArabicTextBlock& block, int word);
+    // The timing the light follows, or null while there is none.
+    const WordTiming* CurrentTiming();
 
     bool HideTurntable() const { return _hideTurntable; }
     bool UnhideTurntable() const { return _unhideTurntable; }

@@ -42,7 +42,8 @@ WordTiming::Word ReadWord(const json& entry, std::size_t index, engine::Vec2 pic
     for (std::size_t i = 0; i < 4; ++i)
         word.box[i] = static_cast<float>(Number(box[i], name + "'s box"));
     auto [x, y, w, h] = word.box;
-    if (!(x >= 0 && y >= 0 && w > 0 && h > 0 && x + w <= pictureSize.x + 0.5F && y + h <= pictureSize.y + 0.5F))
+    if (!(x >= 0 && y >= 0 && w > 0 && h > 0 && x + w <= pictureSize.x + 0.5F &&
+          y + h <= pictureSize.y + 0.5F))
         throw Fault(fmt::format("{}'s box [{}, {}, {}, {}] is not inside the {}x{} picture", name, x, y, w, h,
                                 pictureSize.x, pictureSize.y));
     const json& rows = entry.value("transcription", json());
@@ -50,8 +51,9 @@ WordTiming::Word ReadWord(const json& entry, std::size_t index, engine::Vec2 pic
         throw Fault(name + " has no transcription ranges");
     for (std::size_t row = 0; row < 3; ++row) {
         const json& range = rows.value(Rows[row], json());
-        if (!range.is_array() || range.size() != 2 || !range[0].is_number_integer() || !range[1].is_number_integer() ||
-            range[0].get<int>() < 0 || range[1].get<int>() <= range[0].get<int>())
+        if (!range.is_array() || range.size() != 2 || !range[0].is_number_integer() ||
+            !range[1].is_number_integer() || range[0].get<int>() < 0 ||
+            range[1].get<int>() <= range[0].get<int>())
             throw Fault(fmt::format("{}'s {} range is not [first, end] with first < end", name, Rows[row]));
         word.transcription[row] = { range[0].get<int>(), range[1].get<int>() };
     }
@@ -73,7 +75,8 @@ WordTiming Read(const std::string& text, double clipLength, int pictureWords, en
         if (!timing.words.empty() && word.start < timing.words.back().end)
             throw Fault(fmt::format("word {} starts at {} s, before word {} ends", i, word.start, i - 1));
         if (word.end > clipLength + 0.01)
-            throw Fault(fmt::format("word {} ends at {} s, past the clip's end at {:.3f} s", i, word.end, clipLength));
+            throw Fault(fmt::format("word {} ends at {} s, past the clip's end at {:.3f} s", i, word.end,
+                                    clipLength));
         for (std::size_t row = 0; row < 3 && !timing.words.empty(); ++row) {
             if (word.transcription[row][0] < timing.words.back().transcription[row][1])
                 throw Fault(fmt::format("word {}'s {} range overlaps the word before", i, Rows[row]));
@@ -94,8 +97,8 @@ int WordTiming::WordAt(double seconds) const {
     return static_cast<int>(at - words.begin());
 }
 
-std::optional<WordTiming> WordTiming::Parse(const std::string& name, const std::string& text, double clipLength,
-                                            int pictureWords, engine::Vec2 pictureSize) {
+std::optional<WordTiming> WordTiming::Parse(const std::string& name, const std::string& text,
+                                            double clipLength, int pictureWords, engine::Vec2 pictureSize) {
     try {
         return Read(text, clipLength, pictureWords, pictureSize);
     } catch (const Fault& fault) {
@@ -104,12 +107,12 @@ std::optional<WordTiming> WordTiming::Parse(const std::string& name, const std::
     }
 }
 
-std::optional<WordTiming> WordTiming::Load(const std::filesystem::path& file, double clipLength, int pictureWords,
-                                           engine::Vec2 pictureSize) {
+std::optional<WordTiming> WordTiming::Load(const std::filesystem::path& file, double clipLength,
+                                           int pictureWords, engine::Vec2 pictureSize) {
     engine::ContentFile in(file);
     if (!in) {
-        engine::LogError(
-            fmt::format("{}: cannot open it ({}); the page plays without the light", file.string(), in.Error()));
+        engine::LogError(fmt::format("{}: cannot open it ({}); the page plays without the light",
+                                     file.string(), in.Error()));
         return std::nullopt;
     }
     std::string text;
@@ -117,7 +120,8 @@ std::optional<WordTiming> WordTiming::Load(const std::filesystem::path& file, do
     while (std::size_t got = in.Read(buffer, sizeof buffer)) {
         text.append(buffer, got);
         if (text.size() > MaxBytes) {
-            engine::LogError(fmt::format("{}: larger than 4 MB; the page plays without the light", file.string()));
+            engine::LogError(
+                fmt::format("{}: larger than 4 MB; the page plays without the light", file.string()));
             return std::nullopt;
         }
     }

@@ -29,9 +29,9 @@ struct WordTiming {
     // Reads and checks a timing file against its clip's length and its picture's word count
     // and size. On any fault returns nothing and writes one log line naming the file and what
     // is wrong; the page then plays without the light.
-    static std::optional<WordTiming> Load(const std::filesystem::path& file, double clipLength, int pictureWords,
-                                          engine::Vec2 pictureSize);
+    static std::optional<WordTiming> Load(const std::filesystem::path& file, double clipLength,
+                                          int pictureWords, engine::Vec2 pictureSize);
     // The same for a text already read; `name` is what the log line calls it.
-    static std::optional<WordTiming> Parse(const std::string& name, const std::string& text, double clipLength,
-                                           int pictureWords, engine::Vec2 pictureSize);
+    static std::optional<WordTiming> Parse(const std::string& name, const std::string& text,
+                                           double clipLength, int pictureWords, engine::Vec2 pictureSize);
 };

@@ -120,6 +120,52 @@ const std::vector<TextLabel::LitSpan>& TextLabel::LitSpans() const {
     return _litSpans;
 }
 
+int TextLabel::CodePointAt(Vec2 canvasPoint) const {
+    const TextLayout& layout = Layout();
+    if (layout.lines.empty() || layout.lineSkip <= 0)
+        return -1;
+    Rect rect = Owner().Rect().CanvasRect();
+    Vec2 scale = Owner().Rect().CanvasScale();
+    auto alignment = static_cast<int>(_alignment);
+    // As the drawer places the lines: the alignment's share of the room left over.
+    int columnIndex = alignment % 3;
+    int rowIndex = alignment / 3;
+    float column = static_cast<float>(columnIndex) * 0.5F;
+    float row = static_cast<float>(rowIndex) * 0.5F;
+    float textHeight = static_cast<float>(layout.Height()) * scale.y;
+    float top = rect.Top() - (rect.height - textHeight) * row;
+    float fromTop = (top - canvasPoint.y) / (static_cast<float>(layout.lineSkip) * scale.y);
+    if (fromTop < 0 || fromTop >= static_cast<float>(layout.lines.size()))
+        return -1;
+    const TextLine& line = layout.lines[static_cast<std::size_t>(fromTop)];
+    float left = rect.x + (rect.width - static_cast<float>(line.width) * scale.x) * column;
+    float x = (canvasPoint.x - left) / scale.x;
+    if (x < 0 || x > static_cast<float>(line.width))
+        return -1;
+    std::string_view text(_text);
+    std::size_t at = line.offset;
+    // The first cluster whose middle lies past the point.
+    while (at < line.offset + line.length) {
+        std::size_t next = at + ClusterLength(text, at);
+        float middle =
+            static_cast<float>(
+                TextWidth(text.substr(line.offset, at - line.offset)) +
+                TextWidth(text.substr(line.offset, next - line.offset))) /
+            2;
+        if (middle > x)
+            break;
+        at = next;
+    }
+    int codePoint = 0;
+    for (std::size_t i = 0; i < at;) {
+        std::size_t length = 1;
+        DecodeCodePoint(_text, i, length);
+        i += length;
+        ++codePoint;
+    }
+    return codePoint;
+}
+
 void TextLabel::SetFontMeasure(Scene& scene, std::weak_ptr<FontMeasure> measure) {
     LabelContext& context = scene.Context<LabelContext>();
     // The same fonts again (the screen installs them at every layout) change nothing.

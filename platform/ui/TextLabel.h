@@ -77,6 +77,8 @@ public:
         float width { 0 };
     };
     const std::vector<LitSpan>& LitSpans() const;
+    // The code point drawn under a canvas point (a tap), or -1 off the text's lines.
+    int CodePointAt(Vec2 canvasPoint) const;
 
     // Grows with every change of text, font size or style.
     unsigned Revision() const { return _revision; }

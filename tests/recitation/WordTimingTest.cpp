@@ -1,10 +1,10 @@
 // Timing files: the committed ones fit their clips and pictures, and a broken one leaves the
 // page without the light with one log line naming the file and the fault.
 
+#include "recitation/WordTiming.h"
 #include "platform/media/AudioClip.h"
 #include "platform/media/Picture.h"
 #include "platform/scene/Log.h"
-#include "recitation/WordTiming.h"
 
 #include <gtest/gtest.h>
 
@@ -59,14 +59,16 @@ TEST(WordTiming, ABrokenFileLightsNothingAndLogsOneLineNamingItAndTheFault) {
         { "more words than the picture", GoodFile, 1, "names 2 words, the picture has 1" },
         { "out of order", Replaced("\"start\": 0.8, \"end\": 1.5", "\"start\": 0.5, \"end\": 1.5"), 2,
           "before word 0 ends" },
-        { "ends before it starts", Replaced("\"start\": 0.3, \"end\": 0.8", "\"start\": 0.7, \"end\": 0.4"), 2,
-          "runs from 0.7 to 0.4" },
+        { "ends before it starts", Replaced("\"start\": 0.3, \"end\": 0.8", "\"start\": 0.7, \"end\": 0.4"),
+          2, "runs from 0.7 to 0.4" },
         { "past the clip's end", Replaced("\"end\": 1.5", "\"end\": 2.5"), 2, "past the clip's end" },
-        { "a time that is text", Replaced("\"start\": 0.3", "\"start\": \"0.3\""), 2, "start is not a number" },
+        { "a time that is text", Replaced("\"start\": 0.3", "\"start\": \"0.3\""), 2,
+          "start is not a number" },
         { "a negative start", Replaced("\"start\": 0.3", "\"start\": -0.3"), 2, "runs from -0.3" },
         { "a box outside the picture", Replaced("[600, 10, 180, 120]", "[900, 10, 180, 120]"), 2,
           "not inside the 1000x300 picture" },
-        { "a box of three numbers", Replaced("[600, 10, 180, 120]", "[600, 10, 180]"), 2, "not [x, y, w, h]" },
+        { "a box of three numbers", Replaced("[600, 10, 180, 120]", "[600, 10, 180]"), 2,
+          "not [x, y, w, h]" },
         { "a row missing", Replaced(", \"Russian\": [7, 10]", ""), 2, "Russian range" },
         { "an empty range", Replaced("\"Chechen\": [8, 12]", "\"Chechen\": [8, 8]"), 2, "Chechen range" },
         { "overlapping ranges", Replaced("\"Ingush\": [8, 12]", "\"Ingush\": [5, 12]"), 2, "overlaps" },
