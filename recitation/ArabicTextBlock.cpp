@@ -74,7 +74,7 @@ std::size_t ArabicTextBlock::TranscriptionRow() const {
             language = text->SavedLanguage();
     }
     if (language == Translator::Languages::Null)
-        language = Translator::Language();
+        language = Translator::Language(GetScene());
     return language == Translator::Languages::Null ? 0 : static_cast<std::size_t>(language);
 }
 
