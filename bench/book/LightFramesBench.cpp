@@ -35,10 +35,11 @@ LightBook& TheBook() {
         options.prefs = shared.prefs.Path();
         options.draw = true;
         shared.book = std::make_unique<BenchBook>(options);
-        shared.book->Run("frames 2\ntap /Canvas/Chapters/Start/Book\n"
-                         "tap /Canvas/Chapters/Menu/Scroll/Content/Entry7\nframes 5\n"
-                         "tap /Canvas/Chapters/Sections/Section7/Pages/Page/Scroll/Content/Arabic/Sounds/Play\n"
-                         "wait 1.5\n");
+        shared.book->Run(
+            "frames 2\ntap /Canvas/Chapters/Start/Book\n"
+            "tap /Canvas/Chapters/Menu/Scroll/Content/Entry7\nframes 5\n"
+            "tap /Canvas/Chapters/Sections/Section7/Pages/Page/Scroll/Content/Arabic/Sounds/Play\n"
+            "wait 1.5\n");
     }
     return shared;
 }
@@ -59,6 +60,11 @@ void FrameAfterATapOnAWord(benchmark::State& state) {
     state.counters["p50"] = Percentile(seconds, 0.5);
     state.counters["p99"] = Percentile(seconds, 0.99);
 }
-BENCHMARK(FrameAfterATapOnAWord)->ArgName("moves")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameAfterATapOnAWord)
+    ->ArgName("moves")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

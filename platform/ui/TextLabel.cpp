@@ -147,11 +147,9 @@ int TextLabel::CodePointAt(Vec2 canvasPoint) const {
     // The first cluster whose middle lies past the point.
     while (at < line.offset + line.length) {
         std::size_t next = at + ClusterLength(text, at);
-        float middle =
-            static_cast<float>(
-                TextWidth(text.substr(line.offset, at - line.offset)) +
-                TextWidth(text.substr(line.offset, next - line.offset))) /
-            2;
+        float middle = static_cast<float>(TextWidth(text.substr(line.offset, at - line.offset)) +
+                                          TextWidth(text.substr(line.offset, next - line.offset))) /
+                       2;
         if (middle > x)
             break;
         at = next;

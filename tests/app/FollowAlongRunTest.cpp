@@ -55,7 +55,8 @@ TEST(FollowAlongRun, TheLitWordFollowsTheClockSpeedSeeksAndRepeats) {
     nlohmann::json words = Timing();
     std::string script = "frames 2\ntap /Canvas/Chapters/Start/Book\n"
                          "tap /Canvas/Chapters/Menu/Scroll/Content/Entry7\nframes 5\n"
-                         "tap " + Page + "/Scroll/Content/Arabic/Sounds/Play\nwait 1.5\n";
+                         "tap " +
+                         Page + "/Scroll/Content/Arabic/Sounds/Play\nwait 1.5\n";
     // 1.25, 1.5, 0.5, 0.75; then x3.
     for (int i = 0; i < 4; ++i)
         script += "tap /Canvas/Player/Controls/Speed\n";
