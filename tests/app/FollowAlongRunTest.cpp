@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -106,4 +107,40 @@ TEST(FollowAlongRun, ATapOnATranscriptionWordPlaysFromIt) {
     EXPECT_EQ(tapped["audio"]["word"], 8);
     EXPECT_NEAR(tapped["audio"]["position"].get<double>(), words[8]["start"].get<double>(), 0.05);
     EXPECT_TRUE(tapped["audio"]["playing"]);
+}
+
+namespace {
+
+// The panel's nodes with a control on them (the dump lists nodes by path).
+std::vector<nlohmann::json> PanelControls(const nlohmann::json& dump) {
+    std::vector<nlohmann::json> controls;
+    for (const auto& node : dump["nodes"]) {
+        if (node["path"].get<std::string>().rfind("/Canvas/Player/", 0) != 0)
+            continue;
+        for (const auto& component : node["components"]) {
+            if (component["class"] == "Button" || component["class"] == "Slider") {
+                controls.push_back(node);
+                break;
+            }
+        }
+    }
+    return controls;
+}
+
+} // namespace
+
+// 48 dp on the 1080-wide reference screen is 126 units; the slider's thumb may be smaller, its
+// touch strip (the slider's own node) may not.
+TEST(PlayerPanelRun, EveryControlAndTheSlidersTouchStripAreAtLeast48dp) {
+    Workspace w;
+    RunResult run = w.App("frames 2\ndump " + w.File("panel.json") + "\n");
+    ASSERT_TRUE(run.EndedWell()) << run.errors;
+    std::vector<nlohmann::json> controls = PanelControls(w.Dump("panel.json"));
+    // Slider, close, speed, loop, play, pause, count.
+    EXPECT_EQ(controls.size(), 7U);
+    for (const nlohmann::json& control : controls) {
+        std::string path = control["path"];
+        EXPECT_GE(control["rect"][2].get<double>(), 126) << path;
+        EXPECT_GE(control["rect"][3].get<double>(), 126) << path;
+    }
 }
