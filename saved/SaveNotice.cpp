@@ -75,5 +75,7 @@ const std::string& SaveNotice::Shown() const { return _text.Require().Text(); }
 SaveNotice* SaveNotice::Of(engine::Scene& scene) { return scene.FindOne<SaveNotice>(); }
 
 void SaveNotice::Describe(engine::ClassTable<SaveNotice>& table) {
-    table.Field("strip", &SaveNotice::_strip).Field("text", &SaveNotice::_text).Field("seconds", &SaveNotice::_seconds);
+    table.Field("strip", &SaveNotice::_strip)
+        .Field("text", &SaveNotice::_text)
+        .Field("seconds", &SaveNotice::_seconds);
 }
