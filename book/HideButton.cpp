@@ -17,6 +17,9 @@ void HideButton::OnStart() {
 }
 
 void HideButton::OnFrame() {
+    // Most toggles of the book stand still, most of the time.
+    if (!_hideBlock && !_unhideBlock)
+        return;
     // The line moves by the smoothstep weight, the triangle by the plain one, per frame.
     float s = engine::Clamp01(GetScene().FixedTimeStep() * AnimationFactor);
     float h = engine::SmoothStep01(s);

@@ -24,9 +24,13 @@ std::string OneLine(std::string text) {
 } // namespace
 
 Section* NextSectionControl::OwnSection() const {
+    if (Section* known = _ownSection.Get())
+        return known;
     for (engine::Node* node = Owner().Parent(); node; node = node->Parent()) {
-        if (auto* section = node->GetComponent<Section>())
+        if (auto* section = node->GetComponent<Section>()) {
+            _ownSection = section;
             return section;
+        }
     }
     return nullptr;
 }

@@ -38,4 +38,7 @@ private:
     int _target { -2 };
     int _shownLanguage { -1 };
     std::size_t _shownPageCount { 0 };
+    // A page stays in the section that made it: the walk up to it is made once, not every
+    // frame on every page of the book.
+    mutable engine::Ref<Section> _ownSection;
 };
