@@ -20,8 +20,7 @@ struct FinderOfScene {
 } // namespace
 
 BookFinder::BookFinder(const std::filesystem::path& content, const TextCatalogue& catalogue)
-    : _catalogue(catalogue), _references(PageReferences::Load(content / PageReferences::ContentPath)),
-      _index(SearchIndex::Build(catalogue, _references)) {
+    : _catalogue(catalogue), _references(PageReferences::Load(content / PageReferences::ContentPath)) {
     std::filesystem::path textsFile = content / FindTexts::ContentPath;
     auto text = engine::ReadContentFile(textsFile);
     if (!text)
@@ -36,6 +35,12 @@ const BookFinder& BookFinder::For(engine::Scene& scene) {
         finder.reset(new BookFinder(content, Translator::Texts(scene)));
     }
     return *finder;
+}
+
+const SearchIndex& BookFinder::Index() const {
+    if (!_index)
+        _index.emplace(SearchIndex::Build(_catalogue, _references));
+    return *_index;
 }
 
 const std::string& BookFinder::Translation(int page, int language) const {

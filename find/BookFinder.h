@@ -5,6 +5,7 @@
 #include "find/SearchIndex.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -19,7 +20,9 @@ public:
     static const BookFinder& For(engine::Scene& scene);
 
     const PageReferences& References() const { return _references; }
-    const SearchIndex& Index() const { return _index; }
+    // Built at the first search: nothing needs it before, and building it at start-up was
+    // a tenth of the time to the first frame.
+    const SearchIndex& Index() const;
     const FindTexts& Texts() const { return _texts; }
 
     // The page's translation in `language` (0-2): the Ingush or Chechen row of the foreign
@@ -33,6 +36,6 @@ private:
 
     const TextCatalogue& _catalogue;
     PageReferences _references;
-    SearchIndex _index;
+    mutable std::optional<SearchIndex> _index;
     FindTexts _texts;
 };
