@@ -185,6 +185,7 @@ void App::OpenAudioDevice() {
     auto player = std::make_unique<engine::SdlAudioPlayer>(*device);
     // Whatever the first frame asked of the stand-in goes on in the real player.
     player->SetLoop(_audio->Loop());
+    player->SetSpeed(_audio->Speed());
     if (_audio->Clip()) {
         player->SetClip(_audio->Clip());
         player->SetPosition(_audio->Position());
