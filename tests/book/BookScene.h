@@ -1,16 +1,19 @@
 #pragma once
 
 #include "book/Block.h"
+#include "book/BookClasses.h"
 #include "book/HideButton.h"
 #include "book/MainController.h"
 #include "book/Page.h"
 #include "book/Section.h"
 #include "platform/headless/SilentAudioPlayer.h"
+#include "platform/headless/TestClock.h"
 #include "platform/layout/VerticalStack.h"
 #include "platform/media/AudioClip.h"
 #include "platform/media/Picture.h"
 #include "platform/scene/AssetLibrary.h"
 #include "platform/scene/ClassRegistry.h"
+#include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/storage/PreferencesStore.h"
@@ -23,7 +26,9 @@
 #include "recitation/ArabicTextBlock.h"
 #include "recitation/ArabicTextController.h"
 #include "recitation/AudioConrol.h"
+#include "recitation/RecitationClasses.h"
 #include "saved/PreferencesSavedPages.h"
+#include "texts/TextsClasses.h"
 #include "texts/TranslatedText.h"
 
 #include <cstdlib>
@@ -83,6 +88,8 @@ public:
         scene->SetAudio(&audio);
         scene->SetPreferences(preferences.get());
         SavedPagesStorage::Install(*scene, makeStorage(*scene));
+        loop = std::make_unique<engine::FrameLoop>(*scene, clock);
+        loop->SetStages({ {}, [this](double seconds) { audio.Update(seconds); }, {}, {} });
         engine::SceneLoader::Load(*scene, Description(), "book.json");
     }
     // Quits as the app does (the quit step runs), then takes the scene down.
@@ -91,6 +98,7 @@ public:
             return;
         scene->BroadcastQuit();
         scene->Root().SetActive(false);
+        loop.reset();
         scene.reset();
     }
     void Restart() {
@@ -98,14 +106,11 @@ public:
         Start();
     }
 
-    // One frame's steps: start steps of new components, frame steps, then the end of the frame.
+    // Frames of the app's own loop on a test clock: the fixed steps that fell due, start and
+    // frame steps, the player's play head, the end of the frame.
     void Frame(int count = 1) {
-        for (int i = 0; i < count; ++i) {
-            scene->RunStartSteps();
-            scene->RunFrameSteps();
-            scene->Keys().EndFrame();
-            scene->EndFrame();
-        }
+        for (int i = 0; i < count; ++i)
+            loop->RunFrame();
     }
 
     engine::Node& At(const std::string& path) {
@@ -165,26 +170,17 @@ public:
     std::unique_ptr<engine::PreferencesStore> preferences;
     std::unique_ptr<engine::AssetLibrary> assets;
     std::unique_ptr<engine::Scene> scene;
+    engine::TestClock clock;
+    std::unique_ptr<engine::FrameLoop> loop;
 
 private:
+    // As the app registers them (app/RegisterClasses.cpp), the modules the book stands on.
     static void RegisterClasses() {
         auto& registry = engine::ClassRegistry::Instance();
-        registry.Add<engine::Graphic>("Graphic");
-        registry.Add<engine::Mask>("Mask");
-        registry.Add<engine::Image>("Image");
-        registry.Add<engine::TextLabel>("TextLabel");
-        registry.Add<engine::VerticalStack>("VerticalStack");
-        engine::RegisterControlClasses();
-        registry.Add<Translator>("Translator");
-        registry.Add<TranslatedText>("TranslatedText");
-        registry.Add<AudioConrol>("AudioConrol");
-        registry.Add<ArabicTextController>("ArabicTextController");
-        registry.Add<ArabicTextBlock>("ArabicTextBlock");
-        registry.Add<Page>("Page");
-        registry.Add<Block>("Block");
-        registry.Add<HideButton>("HideButton");
-        registry.Add<Section>("Section");
-        registry.Add<MainController>("MainController");
+        engine::RegisterUiClasses(registry);
+        RegisterTextsClasses(registry);
+        RegisterRecitationClasses(registry);
+        RegisterBookClasses(registry);
     }
 
     static engine::Json Button(const std::string& name) {

@@ -8,12 +8,14 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ControlClasses.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"
 #include "recitation/ArabicTextBlock.h"
 #include "recitation/ArabicTextController.h"
 #include "recitation/AudioConrol.h"
+#include "recitation/RecitationClasses.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -28,14 +30,8 @@ class RecitationScene {
 public:
     RecitationScene() : _content(MakeFolder()), _assets(_content) {
         auto& registry = engine::ClassRegistry::Instance();
-        registry.Add<engine::Graphic>("Graphic");
-        registry.Add<engine::Image>("Image");
-        registry.Add<engine::Button>("Button");
-        registry.Add<engine::Slider>("Slider");
-        registry.Add<engine::TextLabel>("TextLabel");
-        registry.Add<AudioConrol>("AudioConrol");
-        registry.Add<ArabicTextController>("ArabicTextController");
-        registry.Add<ArabicTextBlock>("ArabicTextBlock");
+        engine::RegisterUiClasses(registry);
+        RegisterRecitationClasses(registry);
 
         std::filesystem::create_directories(_content / "clips");
         std::filesystem::create_directories(_content / "pictures");

@@ -2,7 +2,9 @@
 #include "platform/scene/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/ui/ControlClasses.h"
 #include "platform/ui/TextLabel.h"
+#include "texts/TextsClasses.h"
 #include "texts/TranslatedText.h"
 
 #include <gmock/gmock.h>
@@ -19,10 +21,8 @@ class TranslatorTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         auto& registry = engine::ClassRegistry::Instance();
-        registry.Add<engine::Graphic>("Graphic");
-        registry.Add<TextLabel>("TextLabel");
-        registry.Add<Translator>("Translator");
-        registry.Add<TranslatedText>("TranslatedText");
+        engine::RegisterUiClasses(registry);
+        RegisterTextsClasses(registry);
     }
 
     void SetUp() override {
