@@ -3,6 +3,4 @@
 #include "platform/scene/ClassRegistry.h"
 #include "scrolling/MyScrollRect.h"
 
-void RegisterScrollingClasses(engine::ClassRegistry& registry) {
-    registry.Add<MyScrollRect>("MyScrollRect");
-}
+void RegisterScrollingClasses(engine::ClassRegistry& registry) { registry.Add<MyScrollRect>("MyScrollRect"); }
