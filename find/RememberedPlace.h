@@ -18,7 +18,7 @@ class TextLabel;
 // labelled with the section's title and "k/n", that opens that page in that language. Every
 // start itself is in Ingush, as the translator's language is never stored: the remembered
 // language comes back with the reader's continue, not before. A fresh install stores nothing
-// until the reader changes something, so its first start is the spec's; a stored value that
+// until the reader changes something, so its first start is as before; a stored value that
 // cannot be read counts as none, with one log line naming the key; a page that no longer
 // exists is dropped without a word.
 class RememberedPlace : public engine::Component {
