@@ -22,6 +22,7 @@
 #include "platform/storage/PreferencesStore.h"
 #include "platform/ui/PointerDispatcher.h"
 #include "saved/PreferencesSavedPages.h"
+#include "settings/TextSize.h"
 #include "texts/Translator.h"
 
 #include <SDL.h>
@@ -240,6 +241,7 @@ engine::Json App::Dump() {
                          { "resets", _screen->TextureResets() } };
     dump["time"] = _clock->Now();
     dump["language"] = static_cast<int>(Translator::Language(_scene));
+    dump["textScale"] = settings::TextScale(_scene);
     dump["audio"] = DumpAudio(*_audio, _assets);
     DumpLearnerState(_scene, dump["audio"]);
     dump["textInput"] = _scene.TextInput().Active();

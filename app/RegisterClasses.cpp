@@ -11,6 +11,7 @@
 #include "recitation/RecitationClasses.h"
 #include "saved/SavedClasses.h"
 #include "scrolling/ScrollingClasses.h"
+#include "settings/SettingsClasses.h"
 #include "texts/TextsClasses.h"
 
 void RegisterClasses() {
@@ -22,6 +23,7 @@ void RegisterClasses() {
     RegisterSavedClasses(registry);
     RegisterScrollingClasses(registry);
     RegisterFindClasses(registry);
+    RegisterSettingsClasses(registry);
     RegisterDemoClasses(registry);
 }
 

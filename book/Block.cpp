@@ -41,6 +41,17 @@ void Block::UpdateSize() {
     label->SetMaskable(true);
 }
 
+void Block::Remeasure() {
+    if (!_rectTransform)
+        _rectTransform = &Owner();
+    float height = _rectTransform->Rect().SizeDelta().y;
+    UpdateSize();
+    if (!_hidden)
+        return;
+    engine::RectTransform& rect = _rectTransform->Rect();
+    rect.SetSizeDelta({ rect.SizeDelta().x, height });
+}
+
 void Block::OnFrame() {
     // Per frame, by the fixed time step: a fixed share of the remaining way each frame.
     float step = GetScene().FixedTimeStep();

@@ -31,6 +31,9 @@ public:
 
     // Measures the full height of the label's current text at its current width.
     void UpdateSize();
+    // Measures again after the text's size changed, keeping how far the block is folded: an
+    // open block takes its new full height, a folded or folding one keeps its own.
+    void Remeasure();
     // Bound in the scene: fills the block's image and deactivates the block.
     void DisableBlock();
 

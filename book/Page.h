@@ -66,6 +66,7 @@ public:
     bool HeaderChanged() const { return _headerChanged; }
     const std::vector<engine::Ref<Block>>& Blocks() const { return _blocks; }
     const std::vector<engine::Ref<HideButton>>& HideButtons() const { return _hideButtons; }
+    ArabicTextBlock* ArabicBlock() const { return _arabicBlock.Get(); }
 
     // Bound to the block toggles in the scene.
     void HideOrUnhideBlock(Block* block);

@@ -46,6 +46,11 @@ void ArabicTextBlock::OnEnable() {
         ShowSprite();
 }
 
+void ArabicTextBlock::Refit() {
+    if (_sprite)
+        ShowSprite();
+}
+
 void ArabicTextBlock::ShowSprite() {
     engine::Image& box = _spriteBox.Require();
     box.SetPicture(_sprite);

@@ -34,6 +34,9 @@ public:
     const std::shared_ptr<engine::Picture>& Sprite() const { return _sprite; }
     void SetSprite(std::shared_ptr<engine::Picture> sprite) { _sprite = std::move(sprite); }
 
+    // Shows the picture it has again, sized for the scene's text size of the moment.
+    void Refit();
+
     // Lights one word of the recitation in the picture and in the transcription, or none.
     void ShowLitWord(const WordTiming::Word* word);
     // The word of the playing recitation's timing under a canvas point, or -1.

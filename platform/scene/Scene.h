@@ -60,6 +60,9 @@ public:
 
     // The one live, active-in-scene component of exactly class T (the first registered), or nullptr.
     template <class T> T* FindOne() const;
+    // Calls `visit(T&)` for every live component of exactly class T, active in the scene or
+    // not, in order of registration; ones registered during the walk are visited too.
+    template <class T, class Visit> void ForEach(Visit&& visit) const;
 
     // Steps, called by the frame loop.
     void RunFixedSteps();
@@ -197,6 +200,18 @@ template <class T> T* Scene::FindOne() const {
             return static_cast<T*>(component);
     }
     return nullptr;
+}
+
+template <class T, class Visit> void Scene::ForEach(Visit&& visit) const {
+    auto found = _byClass.find(typeid(T));
+    if (found == _byClass.end())
+        return;
+    // By index: a visit may register components and grow the list.
+    const std::vector<Component*>& list = found->second;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (Component* component = list[i]; component && component->Alive())
+            visit(static_cast<T&>(*component));
+    }
 }
 
 template <class T> T& Scene::Context() {

@@ -23,8 +23,10 @@ struct LabelContext {
     unsigned long long changes { 0 };
     std::weak_ptr<FontMeasure> installed;
     ApproximateFontMeasure approximate;
-    // Changes with every installed measure, so labels laid out with the old fonts lay out again.
+    // Changes with every installed measure and every text scale, so labels laid out with the
+    // old fonts or sizes lay out again.
     unsigned fontsGeneration { 1 };
+    float textScale { 1 };
 
     // The installed fonts while they live, kept alive in `hold` for the caller's use; else
     // the approximation.
@@ -57,8 +59,31 @@ void TextLabel::SetStyle(FontStyle style) {
     Changed();
 }
 
+void TextLabel::SetFollowsTextSize(bool follows) {
+    if (follows == _followsTextSize)
+        return;
+    _followsTextSize = follows;
+    Changed();
+}
+
+float TextLabel::TextScale(const Scene& scene) {
+    const LabelContext* context = scene.FindContext<LabelContext>();
+    return context ? context->textScale : 1.0F;
+}
+
+void TextLabel::SetTextScale(Scene& scene, float scale) {
+    LabelContext& context = scene.Context<LabelContext>();
+    if (scale == context.textScale)
+        return;
+    context.textScale = scale;
+    ++context.fontsGeneration;
+    ++context.changes;
+    SceneChanges::Note();
+}
+
 int TextLabel::PixelSize() const {
-    long size = std::lround(_fontSize);
+    float scale = _followsTextSize ? Context().textScale : 1.0F;
+    long size = std::lround(_fontSize * scale);
     return size < 1 ? 1 : static_cast<int>(size);
 }
 
@@ -182,6 +207,7 @@ void TextLabel::Describe(ClassTable<TextLabel>& table) {
         .Field("fontSize", &TextLabel::_fontSize)
         .Field("alignment", &TextLabel::_alignment)
         .Field("bold", &TextLabel::_bold)
+        .Field("followsTextSize", &TextLabel::_followsTextSize)
         .Field("litColor", &TextLabel::_litColor);
 }
 

@@ -84,8 +84,17 @@ public:
     unsigned Revision() const { return _revision; }
     // Grows with every change of any label's text, font size or style in `scene`.
     static unsigned long long Changes(Scene& scene);
-    // The font size in whole pixels, as fonts are opened.
+    // The font size in whole pixels, as fonts are opened: the font size times the scene's
+    // text scale for a label that follows it.
     int PixelSize() const;
+
+    // Reading texts follow the reader's text size; titles, counters and controls keep theirs.
+    bool FollowsTextSize() const { return _followsTextSize; }
+    void SetFollowsTextSize(bool follows);
+    // The factor the labels of `scene` that follow the text size draw at (1 unless set). A new
+    // factor lays those labels out again when next measured or drawn.
+    static float TextScale(const Scene& scene);
+    static void SetTextScale(Scene& scene, float scale);
 
     // The height the current text needs at the rectangle's current width: lines × line skip.
     float PreferredHeight() const override { return static_cast<float>(Layout().Height()); }
@@ -113,6 +122,7 @@ private:
     std::string _text;
     float _fontSize { 36 };
     bool _bold { false };
+    bool _followsTextSize { false };
     Alignment _alignment { Alignment::UpperLeft };
     unsigned _revision { 0 };
 

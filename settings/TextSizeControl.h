@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/scene/ClassInfo.h"
+#include "platform/scene/Component.h"
+
+// What controls bind to change the text size (settings/TextSize.h): SetStep(step) with the step
+// 0 to 4 (85 % to 170 %), Step(+1 or -1), Reset() back to 100 %. Created once with the scene, it
+// brings back the step the preferences keep, before the book's pages are measured when it
+// comes first.
+class TextSizeControl : public engine::Component {
+public:
+    void SetStep(int step);
+    void Step(int delta);
+    void Reset();
+
+    static void Describe(engine::ClassTable<TextSizeControl>& table);
+
+protected:
+    void OnCreate() override;
+};
