@@ -23,6 +23,7 @@
 #include "platform/ui/PointerDispatcher.h"
 #include "saved/PreferencesSavedPages.h"
 #include "settings/TextSize.h"
+#include "settings/Theme.h"
 #include "texts/Translator.h"
 
 #include <SDL.h>
@@ -242,6 +243,7 @@ engine::Json App::Dump() {
     dump["time"] = _clock->Now();
     dump["language"] = static_cast<int>(Translator::Language(_scene));
     dump["textScale"] = settings::TextScale(_scene);
+    dump["theme"] = settings::ThemeName(settings::CurrentTheme(_scene));
     dump["audio"] = DumpAudio(*_audio, _assets);
     DumpLearnerState(_scene, dump["audio"]);
     dump["textInput"] = _scene.TextInput().Active();

@@ -25,6 +25,7 @@ void RegisterClasses() {
     RegisterFindClasses(registry);
     RegisterSettingsClasses(registry);
     RegisterDemoClasses(registry);
+    RegisterSettingsClasses(registry);
 }
 
 void RegisterAssetLoaders(engine::AssetLibrary& assets) {

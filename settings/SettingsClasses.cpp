@@ -2,7 +2,9 @@
 
 #include "platform/scene/ClassRegistry.h"
 #include "settings/TextSizeControl.h"
+#include "settings/ThemeControl.h"
 
 void RegisterSettingsClasses(engine::ClassRegistry& registry) {
     registry.Add<TextSizeControl>("TextSizeControl");
+    registry.Add<settings::ThemeControl>("ThemeControl");
 }

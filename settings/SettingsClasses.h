@@ -4,5 +4,5 @@ namespace engine {
 class ClassRegistry;
 }
 
-// The reading comfort's components, by the names scene descriptions give them.
+// The settings' components (text size, theme), by the names scene descriptions give them.
 void RegisterSettingsClasses(engine::ClassRegistry& registry);

@@ -96,7 +96,11 @@ public:
         _info._fields.push_back(
             FieldInfo { std::move(name),
                         [member](Component& c, const Json& v, LoadContext& ctx) {
-                            FieldCodec<V>::Read(v, static_cast<Owner&>(static_cast<T&>(c)).*member, ctx);
+                            V& field = static_cast<Owner&>(static_cast<T&>(c)).*member;
+                            if constexpr (std::is_same_v<V, Color>)
+                                ReadColorField(v, field, c, ctx);
+                            else
+                                FieldCodec<V>::Read(v, field, ctx);
                         },
                         [member](const Component& c, const AssetLibrary* assets) {
                             return FieldCodec<V>::Write(

@@ -2,6 +2,8 @@
 #include "platform/storage/InputExcerpt.h"
 
 #include "platform/scene/ClassInfo.h"
+#include "platform/scene/ColorRoles.h"
+#include "platform/scene/LoadContext.h"
 
 #include <cstdio>
 
@@ -22,7 +24,41 @@ int HexByte(const std::string& text, std::size_t at, const LoadContext& context)
 }
 } // namespace
 
+namespace {
+std::string_view RoleName(const Json& value) {
+    if (!value.is_string())
+        return {};
+    const auto& text = value.get_ref<const std::string&>();
+    return text.starts_with('@') ? std::string_view(text).substr(1) : std::string_view {};
+}
+
+Color ReadRole(std::string_view role, const LoadContext& context) {
+    const ColorRoles& roles = ColorRoles::Of(context.GetScene());
+    if (std::optional<Color> color = roles.Find(role))
+        return *color;
+    std::string known;
+    if (const ColorRoles::Palette* palette = roles.FindPalette(roles.Current())) {
+        for (const auto& [name, color] : *palette)
+            known += (known.empty() ? "" : ", ") + name;
+    }
+    context.Fail("no colour role '" + Excerpt(std::string(role)) + "' in the palettes" +
+                 (known.empty() ? " (the description has none)" : " (known: " + known + ")"));
+}
+} // namespace
+
+void ReadColorField(const Json& value, Color& field, Component& owner, LoadContext& context) {
+    std::string_view role = RoleName(value);
+    if (role.empty()) {
+        field = ReadColor(value, context);
+        return;
+    }
+    field = ReadRole(role, context);
+    ColorRoles::Of(context.GetScene()).Bind(owner, field, role);
+}
+
 Color ReadColor(const Json& value, const LoadContext& context) {
+    if (std::string_view role = RoleName(value); !role.empty())
+        return ReadRole(role, context);
     if (value.is_string()) {
         std::string text = value.get<std::string>();
         if (text.size() != 7 && text.size() != 9)

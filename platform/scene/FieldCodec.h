@@ -35,7 +35,12 @@ template <class V> constexpr bool FieldRequired() {
 }
 
 Json WriteColor(Color c);
+// A colour as "#rrggbb", "#rrggbbaa", [r, g, b, a] or "@role", a role of the scene's palette
+// in use (platform/scene/ColorRoles.h).
 Color ReadColor(const Json& value, const LoadContext& context);
+// As ReadColor, for a component's own colour field: one read from a role stays bound to it,
+// so that another palette repaints it.
+void ReadColorField(const Json& value, Color& field, Component& owner, LoadContext& context);
 std::string ComponentPath(const Component* component);
 // Reads a list of control bindings and adds one handler per binding to the event.
 void ReadBindings(const Json& value, LoadContext& context,

@@ -2,6 +2,7 @@
 #include "platform/storage/InputExcerpt.h"
 
 #include "platform/scene/ClassInfo.h"
+#include "platform/scene/ColorRoles.h"
 #include "platform/scene/FieldCodec.h"
 #include "platform/scene/LoadContext.h"
 #include "platform/scene/NodePlan.h"
@@ -152,6 +153,41 @@ void ReadSettings(Scene& scene, const Json& settings, LoadContext& context) {
     }
 }
 
+// "palettes": { "light": { "text": "#3B2A1A", ... }, "dark": { ... } }: every palette names the
+// same roles, so that a role read from any of them has a colour in all.
+void ReadPalettes(Scene& scene, const Json& palettes, LoadContext& context) {
+    context.SetPlace(nullptr, "", "palettes");
+    if (!palettes.is_object() || palettes.empty())
+        context.Fail("expected an object of palettes by name, each an object of colours by role");
+    const Json* first = nullptr;
+    for (const auto& [name, palette] : palettes.items()) {
+        context.SetPlace(nullptr, "", "palettes." + name);
+        if (!palette.is_object() || palette.empty())
+            context.Fail("expected an object of colours by role");
+        ColorRoles::Palette colors;
+        for (const auto& [role, value] : palette.items()) {
+            context.SetField("palettes." + name + "." + role);
+            if (value.is_string() && value.get_ref<const std::string&>().starts_with('@'))
+                context.Fail("a palette's colour is \"#rrggbb\" or \"#rrggbbaa\", not another role");
+            colors.emplace(role, ReadColor(value, context));
+        }
+        context.SetField("palettes." + name);
+        if (!first) {
+            first = &palette;
+        } else {
+            for (const auto& [role, value] : first->items()) {
+                if (!palette.contains(role))
+                    context.Fail("lacks the role '" + role + "' that the first palette has");
+            }
+            for (const auto& [role, value] : palette.items()) {
+                if (!first->contains(role))
+                    context.Fail("has the role '" + role + "' that the first palette lacks");
+            }
+        }
+        ColorRoles::Of(scene).AddPalette(name, std::move(colors));
+    }
+}
+
 } // namespace
 
 void SceneLoader::LoadFile(Scene& scene, const std::filesystem::path& file) {
@@ -174,9 +210,11 @@ void SceneLoader::Load(Scene& scene, const Json& description, const std::string&
     LoadContext context(scene, fileName);
     if (!description.is_object())
         context.Fail("expected an object with \"templates\" and \"nodes\"");
-    CheckKeys(description, { "settings", "templates", "nodes" }, context, "the description");
+    CheckKeys(description, { "settings", "palettes", "templates", "nodes" }, context, "the description");
     if (description.contains("settings"))
         ReadSettings(scene, description["settings"], context);
+    if (description.contains("palettes"))
+        ReadPalettes(scene, description["palettes"], context);
     if (description.contains("templates")) {
         for (const auto& [name, tree] : description["templates"].items())
             scene.AddTemplate(std::make_unique<Template>(name, fileName, tree));

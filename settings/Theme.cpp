@@ -1,0 +1,83 @@
+#include "settings/Theme.h"
+
+#include "platform/scene/ColorRoles.h"
+#include "platform/scene/Log.h"
+#include "platform/scene/Scene.h"
+#include "platform/storage/PreferencesStore.h"
+
+#include <exception>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace settings {
+
+namespace {
+
+// The scene's theme: one per app, as its palette in use is.
+struct ThemeState {
+    Theme theme { Theme::Light };
+};
+
+void Use(engine::Scene& scene, Theme theme) {
+    scene.Context<ThemeState>().theme = theme;
+    // A scene without the palette (a test's, the demonstration) keeps its colours.
+    engine::ColorRoles::Of(scene).Use(ThemeName(theme));
+}
+
+} // namespace
+
+std::string_view ThemeName(Theme theme) { return theme == Theme::Dark ? "dark" : "light"; }
+
+std::optional<Theme> ThemeNamed(std::string_view name) {
+    if (name == "light")
+        return Theme::Light;
+    if (name == "dark")
+        return Theme::Dark;
+    return std::nullopt;
+}
+
+Theme CurrentTheme(const engine::Scene& scene) {
+    const ThemeState* state = scene.FindContext<ThemeState>();
+    return state ? state->theme : Theme::Light;
+}
+
+void SetTheme(engine::Scene& scene, Theme theme) {
+    Use(scene, theme);
+    engine::PreferencesStore* store = scene.Preferences();
+    if (!store)
+        return;
+    try {
+        store->WriteString(ThemeKey, ThemeName(theme));
+    } catch (const std::exception& error) {
+        engine::LogError(fmt::format("preferences: cannot keep {}: {}", ThemeKey, error.what()));
+    }
+}
+
+void ToggleTheme(engine::Scene& scene) {
+    SetTheme(scene, CurrentTheme(scene) == Theme::Light ? Theme::Dark : Theme::Light);
+}
+
+Theme ReadTheme(const engine::PreferencesStore* store) {
+    if (!store)
+        return Theme::Light;
+    std::string text;
+    try {
+        if (!store->HasKey(ThemeKey))
+            return Theme::Light;
+        text = store->ReadString(ThemeKey);
+    } catch (const std::exception& error) {
+        engine::LogError(fmt::format("preferences: {}: {}; using light", ThemeKey, error.what()));
+        return Theme::Light;
+    }
+    if (std::optional<Theme> theme = ThemeNamed(text))
+        return *theme;
+    // Quoted and escaped, so that a stray line break keeps the report on one line.
+    engine::LogError(fmt::format("preferences: {} holds {}, not light or dark; using light", ThemeKey,
+                                 nlohmann::json(text.substr(0, 40)).dump()));
+    return Theme::Light;
+}
+
+void RestoreTheme(engine::Scene& scene) { Use(scene, ReadTheme(scene.Preferences())); }
+
+} // namespace settings

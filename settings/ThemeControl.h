@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/scene/ClassInfo.h"
+#include "platform/scene/Component.h"
+
+namespace settings {
+
+// The theme for the scene description: controls bind to SetTheme (0 light, 1 dark) and
+// Toggle. Created with the app's scene, it puts the remembered theme in use before anything
+// is drawn.
+class ThemeControl : public engine::Component {
+public:
+    void SetTheme(int theme);
+    void Toggle();
+
+    static void Describe(engine::ClassTable<ThemeControl>& table);
+
+protected:
+    void OnCreate() override;
+};
+
+} // namespace settings
