@@ -16,7 +16,10 @@ constexpr KeyName Keys[] = {
     { FindTexts::Key::Contents, "contents" },         { FindTexts::Key::Search, "search" },
     { FindTexts::Key::Placeholder, "placeholder" },   { FindTexts::Key::NothingFound, "nothingFound" },
     { FindTexts::Key::PalochkaHint, "palochkaHint" }, { FindTexts::Key::NextSection, "nextSection" },
-    { FindTexts::Key::ToContents, "toContents" },
+    { FindTexts::Key::ToContents, "toContents" },     { FindTexts::Key::BookTile, "bookTile" },
+    { FindTexts::Key::SavedTile, "savedTile" },       { FindTexts::Key::FoldTranscription, "foldTranscription" },
+    { FindTexts::Key::FoldIngush, "foldIngush" },     { FindTexts::Key::FoldChechen, "foldChechen" },
+    { FindTexts::Key::FoldRussian, "foldRussian" },   { FindTexts::Key::TranscriptionKey, "transcriptionKey" },
 };
 
 constexpr const char* Rows[] = { "Ingush", "Chechen", "Russian" };
@@ -42,6 +45,21 @@ FindTexts FindTexts::FromJson(const std::string& text, const std::string& origin
         }
     }
     return out;
+}
+
+std::optional<FindTexts::Key> FindTexts::KeyNamed(std::string_view name) {
+    for (const KeyName& key : Keys) {
+        if (name == key.name)
+            return key.key;
+    }
+    return std::nullopt;
+}
+
+std::string FindTexts::KeyNames() {
+    std::string names;
+    for (const KeyName& key : Keys)
+        names += (names.empty() ? "" : ", ") + std::string(key.name);
+    return names;
 }
 
 const std::string& FindTexts::Get(Key key, int language) const {

@@ -96,10 +96,10 @@ TEST(FollowAlongRun, ATapOnATranscriptionWordPlaysFromIt) {
     std::string script = "frames 2\ntap /Canvas/Chapters/Start/Book\n"
                          "tap /Canvas/Chapters/Menu/Scroll/Content/Entry7\nframes 5\n";
     // With the panel closed a tap on the text does nothing.
-    script += "tap 132 978\nframes 2\ndump " + w.File("closed.json") + "\n";
+    script += "tap 132 1110\nframes 2\ndump " + w.File("closed.json") + "\n";
     script += "tap " + Page + "/Scroll/Content/Arabic/Sounds/Play\nwait 1\n";
     // "вак̆ина́а", the third line's first word: word 8.
-    script += "tap 132 978\nframes 1\ndump " + w.File("tapped.json") + "\n";
+    script += "tap 132 1110\nframes 1\ndump " + w.File("tapped.json") + "\n";
     RunResult run = w.App(script);
     ASSERT_TRUE(run.EndedWell()) << run.errors;
     EXPECT_TRUE(w.Dump("closed.json")["audio"]["clip"].is_null());
