@@ -13,13 +13,20 @@ struct KeyName {
 };
 
 constexpr KeyName Keys[] = {
-    { FindTexts::Key::Contents, "contents" },         { FindTexts::Key::Search, "search" },
-    { FindTexts::Key::Placeholder, "placeholder" },   { FindTexts::Key::NothingFound, "nothingFound" },
-    { FindTexts::Key::PalochkaHint, "palochkaHint" }, { FindTexts::Key::NextSection, "nextSection" },
-    { FindTexts::Key::ToContents, "toContents" },     { FindTexts::Key::BookTile, "bookTile" },
-    { FindTexts::Key::SavedTile, "savedTile" },       { FindTexts::Key::FoldTranscription, "foldTranscription" },
-    { FindTexts::Key::FoldIngush, "foldIngush" },     { FindTexts::Key::FoldChechen, "foldChechen" },
-    { FindTexts::Key::FoldRussian, "foldRussian" },   { FindTexts::Key::TranscriptionKey, "transcriptionKey" },
+    { FindTexts::Key::Contents, "contents" },
+    { FindTexts::Key::Search, "search" },
+    { FindTexts::Key::Placeholder, "placeholder" },
+    { FindTexts::Key::NothingFound, "nothingFound" },
+    { FindTexts::Key::PalochkaHint, "palochkaHint" },
+    { FindTexts::Key::NextSection, "nextSection" },
+    { FindTexts::Key::ToContents, "toContents" },
+    { FindTexts::Key::BookTile, "bookTile" },
+    { FindTexts::Key::SavedTile, "savedTile" },
+    { FindTexts::Key::FoldTranscription, "foldTranscription" },
+    { FindTexts::Key::FoldIngush, "foldIngush" },
+    { FindTexts::Key::FoldChechen, "foldChechen" },
+    { FindTexts::Key::FoldRussian, "foldRussian" },
+    { FindTexts::Key::TranscriptionKey, "transcriptionKey" },
 };
 
 constexpr const char* Rows[] = { "Ingush", "Chechen", "Russian" };

@@ -3,8 +3,8 @@
 #include "book/MainController.h"
 #include "book/Section.h"
 #include "find/BookFinder.h"
-#include "platform/scene/Scene.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/TextLabel.h"
 #include "texts/Translator.h"
 

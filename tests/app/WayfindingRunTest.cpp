@@ -29,13 +29,13 @@ std::string Section(int section, int page) {
 
 TEST(WayfindingRun, TheStripNamesTheSectionShownAndTheTilesTheirWayInTheReadersLanguage) {
     Workspace w;
-    RunResult run = w.App("frames 2\ndump " + w.File("start.json") + "\ntap " + Start +
-                          "/Languages/Chechen\nframes 1\ndump " + w.File("chechen.json") + "\ntap " + Start +
-                          "/Book\ntap /Canvas/Chapters/Menu/Scroll/Content/Entry1\nframes 2\ndump " +
-                          w.File("section1.json") + "\nkey back\nframes 1\ntap " +
-                          "/Canvas/Chapters/Menu/Scroll/Content/Entry5\nframes 2\ndump " + w.File("section5.json") +
-                          "\n",
-                          { "--android" });
+    RunResult run = w.App(
+        "frames 2\ndump " + w.File("start.json") + "\ntap " + Start + "/Languages/Chechen\nframes 1\ndump " +
+            w.File("chechen.json") + "\ntap " + Start +
+            "/Book\ntap /Canvas/Chapters/Menu/Scroll/Content/Entry1\nframes 2\ndump " +
+            w.File("section1.json") + "\nkey back\nframes 1\ntap " +
+            "/Canvas/Chapters/Menu/Scroll/Content/Entry5\nframes 2\ndump " + w.File("section5.json") + "\n",
+        { "--android" });
     ASSERT_TRUE(run.EndedWell()) << run.errors;
     EXPECT_EQ(run.errors, "");
 
@@ -64,14 +64,14 @@ TEST(WayfindingRun, TheStripNamesTheSectionShownAndTheTilesTheirWayInTheReadersL
 TEST(WayfindingRun, FoldRowsNameWhatTheyFoldAndACopyKeepsItsTranslationsName) {
     Workspace w;
     // Section 1's first page saved in Chechen, then everything read in Russian.
-    RunResult run = w.App("frames 2\ntap " + Start + "/Book\ntap /Canvas/Chapters/Menu/Scroll/Content/Entry1\n" +
-                          "frames 2\ndump " + w.File("ingush.json") + "\ntap " + Section(1, 0) + "/Bar/ToMenu\n" +
-                          "key back\nframes 1\ntap " + Start + "/Languages/Chechen\ntap " + Start + "/Book\n" +
-                          "tap /Canvas/Chapters/Menu/Scroll/Content/Entry1\nframes 2\ntap " + Section(1, 0) +
-                          "/Bar/Save\nframes 2\ntap " + Section(1, 0) + "/Bar/ToMenu\nkey back\nframes 1\ntap " +
-                          Start + "/Languages/Russian\ntap " + Start + "/SavedPages\nframes 2\ndump " +
-                          w.File("copy.json") + "\n",
-                          { "--android" });
+    RunResult run = w.App(
+        "frames 2\ntap " + Start + "/Book\ntap /Canvas/Chapters/Menu/Scroll/Content/Entry1\n" +
+            "frames 2\ndump " + w.File("ingush.json") + "\ntap " + Section(1, 0) + "/Bar/ToMenu\n" +
+            "key back\nframes 1\ntap " + Start + "/Languages/Chechen\ntap " + Start + "/Book\n" +
+            "tap /Canvas/Chapters/Menu/Scroll/Content/Entry1\nframes 2\ntap " + Section(1, 0) +
+            "/Bar/Save\nframes 2\ntap " + Section(1, 0) + "/Bar/ToMenu\nkey back\nframes 1\ntap " + Start +
+            "/Languages/Russian\ntap " + Start + "/SavedPages\nframes 2\ndump " + w.File("copy.json") + "\n",
+        { "--android" });
     ASSERT_TRUE(run.EndedWell()) << run.errors;
     EXPECT_EQ(run.errors, "");
 
@@ -82,7 +82,8 @@ TEST(WayfindingRun, FoldRowsNameWhatTheyFoldAndACopyKeepsItsTranslationsName) {
 
     nlohmann::json copy = w.Dump("copy.json");
     EXPECT_EQ(ComponentAt(copy, Copy, "Page")["fields"]["savedLanguage"], 1);
-    EXPECT_TRUE(NodeAt(copy, Copy + "/Scroll/Content/Toggle2")["active"]) << "a Chechen copy keeps its translation";
+    EXPECT_TRUE(NodeAt(copy, Copy + "/Scroll/Content/Toggle2")["active"])
+        << "a Chechen copy keeps its translation";
     EXPECT_EQ(FoldName(copy, Copy, 1), "Транскрипция");
     EXPECT_EQ(FoldName(copy, Copy, 2), "Перевод на чеченский");
     EXPECT_EQ(FoldName(copy, Copy, 3), "Перевод на русский");
