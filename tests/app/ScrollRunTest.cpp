@@ -113,7 +113,7 @@ TEST(ScrollRun, ASidewaysDragOnThePagesTextTurnsThePageClosesThePlayerAndResetsT
     Workspace w;
     BookPage page(LongestText);
     const std::string content = page.Path() + "/Scroll/Content";
-    constexpr int Y { 1200 };
+    constexpr int Y { 1300 };
     const std::string across = "drag 900 " + std::to_string(Y) + " 200 " + std::to_string(Y) + " 8\n";
     // The recitation plays, the transcription is folded and the page scrolled down a little.
     RunResult run =
