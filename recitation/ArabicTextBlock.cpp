@@ -10,6 +10,7 @@
 #include "texts/TranslatedText.h"
 #include "texts/Translator.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -47,14 +48,28 @@ void ArabicTextBlock::OnEnable() {
 }
 
 void ArabicTextBlock::Refit() {
-    if (_sprite)
-        ShowSprite();
+    if (!_sprite)
+        return;
+    // The width the last enable gave the picture stays: a change of size changes the picture
+    // and its height, not where the page's layout put it.
+    float width = _spriteBox.Require().Owner().Rect().SizeDelta().x;
+    ShowSprite(width > 0 ? std::optional<float>(width) : std::nullopt);
 }
 
-void ArabicTextBlock::ShowSprite() {
+void ArabicTextBlock::ShowSprite(std::optional<float> width) {
     engine::Image& box = _spriteBox.Require();
-    box.SetPicture(_sprite);
-    float w = Owner().Rect().Size().x;
+    float textScale = engine::TextLabel::TextScale(GetScene());
+    auto* controller = GetScene().FindOne<ArabicTextController>();
+    const ArabicTextController::SizedPicture* sized =
+        controller ? controller->PictureAtSize(_sprite, static_cast<int>(std::lround(textScale * 100)))
+                   : nullptr;
+    box.SetPicture(sized ? sized->picture : _sprite);
+    _sizedBoxes.reset();
+    if (sized)
+        _sizedBoxes = sized->boxes;
+    if (engine::Image* ink = _wordInk.Get(); ink && _boxColor)
+        ink->SetPicture(box.Picture());
+    float w = width ? *width : Owner().Rect().Size().x;
     // Single precision, in this order, as the layout expects: the picture scaled to width w
     // with its aspect ratio kept, up to rounding.
     auto textureWidth = static_cast<float>(box.TextureWidth());
@@ -63,12 +78,43 @@ void ArabicTextBlock::ShowSprite() {
     float boxWidth = s * textureWidth / 100.0F;
     float boxHeight = s * textureHeight / 100.0F;
     box.Owner().Rect().SetSizeDelta({ boxWidth, boxHeight });
+    ScaleSoundRow(textScale);
     // Every child counts, inactive ones too; the count is read anew before each addition.
     float height = 0;
     for (int i = 0; i < Owner().ChildCount(); ++i)
         height += Owner().Child(i).Rect().Size().y;
     // The width written is 1: the element takes its width from its parent's layout.
     Owner().Rect().SetSizeDelta({ 1, height });
+}
+
+void ArabicTextBlock::ScaleSoundRow(float scale) {
+    engine::Node* row = _soundRow.Get();
+    if (!row)
+        return;
+    if (!_soundRowBase) {
+        // At 100 % nothing moves: a first start keeps the scene's own sizes.
+        if (scale == 1.0F)
+            return;
+        SoundRowBase base { row->Rect().SizeDelta().y, {} };
+        for (int i = 0; i < row->ChildCount(); ++i)
+            base.scales.push_back(row->Child(i).Rect().LocalScale());
+        _soundRowBase = std::move(base);
+    }
+    const SoundRowBase& base = *_soundRowBase;
+    row->Rect().SetSizeDelta({ row->Rect().SizeDelta().x, base.height * scale });
+    for (int i = 0; i < row->ChildCount() && static_cast<std::size_t>(i) < base.scales.size(); ++i) {
+        engine::Vec3 own = base.scales[static_cast<std::size_t>(i)];
+        row->Child(i).Rect().SetLocalScale({ own.x * scale, own.y * scale, own.z });
+    }
+}
+
+std::optional<std::array<float, 4>> ArabicTextBlock::WordBox(const WordTiming& timing,
+                                                             std::size_t index) const {
+    if (!_sizedBoxes)
+        return timing.words.at(index).box;
+    if (index >= _sizedBoxes->size())
+        return std::nullopt;
+    return (*_sizedBoxes)[index];
 }
 
 std::size_t ArabicTextBlock::TranscriptionRow() const {
@@ -98,7 +144,10 @@ int ArabicTextBlock::WordAtPicturePoint(engine::Vec2 point) const {
     float x = (point.x - rect.x) / rect.width * static_cast<float>(box->TextureWidth());
     float y = (rect.Top() - point.y) / rect.height * static_cast<float>(box->TextureHeight());
     for (std::size_t i = 0; i < timing->words.size(); ++i) {
-        auto [left, top, width, height] = timing->words[i].box;
+        std::optional<std::array<float, 4>> found = WordBox(*timing, i);
+        if (!found)
+            return -1;
+        auto [left, top, width, height] = *found;
         if (x >= left && x < left + width && y >= top && y < top + height)
             return static_cast<int>(i);
     }
@@ -135,7 +184,13 @@ void ArabicTextBlock::ShowLitWord(const WordTiming::Word* word) {
         return;
     engine::Image& box = _spriteBox.Require();
     engine::Image* ink = _wordInk.Get();
-    if (!word || box.TextureWidth() <= 0) {
+    const WordTiming* timing = word ? Timing() : nullptr;
+    std::optional<std::array<float, 4>> wordBox;
+    if (timing && word >= timing->words.data() && word < timing->words.data() + timing->words.size())
+        wordBox = WordBox(*timing, static_cast<std::size_t>(word - timing->words.data()));
+    else if (word && !_sizedBoxes)
+        wordBox = word->box;
+    if (!wordBox || box.TextureWidth() <= 0) {
         light->SetActive(false);
         if (ink)
             ink->Owner().SetActive(false);
@@ -153,7 +208,7 @@ void ArabicTextBlock::ShowLitWord(const WordTiming::Word* word) {
     }
     // Picture pixels to the box's units: the box shows the picture scaled to its width.
     float scale = box.Owner().Rect().Size().x / static_cast<float>(box.TextureWidth());
-    auto [x, y, w, h] = word->box;
+    auto [x, y, w, h] = *wordBox;
     engine::RectTransform& rect = light->Rect();
     rect.SetAnchorMin({ 0, 1 });
     rect.SetAnchorMax({ 0, 1 });
@@ -168,6 +223,7 @@ void ArabicTextBlock::Describe(engine::ClassTable<ArabicTextBlock>& table) {
         .Field("wordLight", &ArabicTextBlock::_wordLight)
         .Field("transcriptionLabel", &ArabicTextBlock::_transcriptionLabel)
         .Field("wordInk", &ArabicTextBlock::_wordInk)
+        .Field("soundRow", &ArabicTextBlock::_soundRow)
         .Field("soundsButtons", &ArabicTextBlock::_soundsButtons)
         .Field("textID", &ArabicTextBlock::_textID)
         .Field("sprite", &ArabicTextBlock::_sprite);

@@ -5,6 +5,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -51,7 +52,13 @@ protected:
     void OnStart() override;
 
 private:
-    void ShowSprite();
+    // At the element's width, or at `width` where given.
+    void ShowSprite(std::optional<float> width = std::nullopt);
+    // The sound buttons' row grows with the text: its height and its buttons' scale, times the
+    // text scale, from what the scene gave them.
+    void ScaleSoundRow(float scale);
+    // Where word `index` of the recitation lies in the shown picture's pixels, or nothing.
+    std::optional<std::array<float, 4>> WordBox(const WordTiming& timing, std::size_t index) const;
     const WordTiming* Timing() const;
     std::size_t TranscriptionRow() const;
 
@@ -65,6 +72,15 @@ private:
     // made clear, so the light lies behind the ink and the ink keeps its colour.
     engine::Ref<engine::Image> _wordInk;
     std::optional<engine::Color> _boxColor;
+    engine::Ref<engine::Node> _soundRow;
+    struct SoundRowBase {
+        float height { 0 };
+        std::vector<engine::Vec3> scales;
+    };
+    std::optional<SoundRowBase> _soundRowBase;
+    // The words' boxes in the picture of the text size shown; nothing while the picture itself
+    // is shown (the recitation's own boxes hold), empty where the size's boxes are missing.
+    std::optional<std::vector<std::array<float, 4>>> _sizedBoxes;
     int _textID { 0 };
     std::shared_ptr<engine::Picture> _sprite;
 };

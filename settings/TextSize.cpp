@@ -18,6 +18,7 @@ constexpr int LastStep { static_cast<int>(TextSizePercents.size()) - 1 };
 
 struct TextSizeState {
     int step { DefaultTextSizeStep };
+    bool unwritten { false };
 };
 
 // Shows `step` everywhere: the labels' factor first, then the layouts that depend on it.
@@ -27,7 +28,7 @@ void Apply(engine::Scene& scene, int step) {
     LayOutForTextSize(scene);
 }
 
-void Keep(engine::Scene& scene, int step) {
+void Write(engine::Scene& scene, int step) {
     engine::PreferencesStore* store = scene.Preferences();
     if (!store)
         return;
@@ -60,7 +61,20 @@ void SetTextSizeStep(engine::Scene& scene, int step) {
     if (step == TextSizeStep(scene))
         return;
     Apply(scene, step);
-    Keep(scene, step);
+    scene.Context<TextSizeState>().unwritten = true;
+}
+
+bool TextSizeUnwritten(const engine::Scene& scene) {
+    const TextSizeState* state = scene.FindContext<TextSizeState>();
+    return state && state->unwritten;
+}
+
+void KeepTextSize(engine::Scene& scene) {
+    TextSizeState* state = scene.FindContext<TextSizeState>();
+    if (!state || !state->unwritten)
+        return;
+    state->unwritten = false;
+    Write(scene, state->step);
 }
 
 void StepTextSize(engine::Scene& scene, int delta) { SetTextSizeStep(scene, TextSizeStep(scene) + delta); }

@@ -58,6 +58,7 @@ public:
     void Run(const std::string& script, std::vector<double>* times = nullptr);
 
     Translator& TheTranslator();
+    engine::Scene& GetScene() { return _scene; }
     // The TranslatedText components in the scene: the pages', the copies' and the titles'.
     int TextElements();
 

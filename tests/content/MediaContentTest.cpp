@@ -36,6 +36,37 @@ TEST(MediaContent, EveryPageHasATransparentArabicPictureOfTheFullWidth) {
     }
 }
 
+// Each of the reader's other text sizes has its own picture of every page, as wide, taller as
+// the type grows, with a box for every word the page's picture has, inside the picture.
+TEST(MediaContent, EveryPageHasAnArabicPictureAtEveryTextSize) {
+    const nlohmann::json counts = ReadContentJson("arabic/word-counts.json")["counts"];
+    for (int id = 0; id < kPages; ++id) {
+        int lastHeight = 0;
+        for (int percent : { 85, 100, 120, 140, 170 }) {
+            SCOPED_TRACE("page " + std::to_string(id) + " at " + std::to_string(percent) + " %");
+            std::string name = percent == 100
+                                   ? "arabic/" + std::to_string(id)
+                                   : "arabic/" + std::to_string(percent) + "/" + std::to_string(id);
+            const auto picture = LoadPicture(name + ".png");
+            ASSERT_TRUE(picture) << IMG_GetError();
+            EXPECT_EQ(picture->w, 1000);
+            EXPECT_GE(picture->h, lastHeight);
+            EXPECT_EQ(CornerAlpha(picture.get()), 0);
+            lastHeight = picture->h;
+            if (percent == 100)
+                continue;
+            const nlohmann::json boxes = ReadContentJson(name + ".boxes.json")["boxes"];
+            ASSERT_EQ(boxes.size(), counts.at(static_cast<std::size_t>(id)).get<std::size_t>());
+            for (const auto& box : boxes) {
+                EXPECT_GE(box[0].get<double>(), 0);
+                EXPECT_GE(box[1].get<double>(), 0);
+                EXPECT_LE(box[0].get<double>() + box[2].get<double>(), picture->w);
+                EXPECT_LE(box[1].get<double>() + box[3].get<double>(), picture->h);
+            }
+        }
+    }
+}
+
 TEST(MediaContent, IconsAndTitleDecodeAtTheirSizes) {
     const std::pair<const char*, SDL_Point> icons[] = {
         { "play", { 144, 144 } },     { "pause", { 144, 144 } },           { "repeat", { 144, 144 } },

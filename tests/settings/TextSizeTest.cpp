@@ -80,10 +80,24 @@ TEST_F(TextSizeTest, StepsClampAtBothEnds) {
     EXPECT_EQ(settings::TextSizeStep(scene), 1);
 }
 
+TEST_F(TextSizeTest, AChangeIsWrittenOnceWhenKeptAndNotBefore) {
+    settings::SetTextSizeStep(scene, 3);
+    EXPECT_FALSE(store.HasKey(settings::TextSizeKey)) << "the frame of the change does not wait for the disk";
+    settings::KeepTextSize(scene);
+    EXPECT_EQ(store.ReadString(settings::TextSizeKey), "140");
+    store.WriteString(settings::TextSizeKey, "85");
+    settings::KeepTextSize(scene);
+    EXPECT_EQ(store.ReadString(settings::TextSizeKey), "85") << "nothing changed since, nothing written";
+    settings::SetTextSizeStep(scene, 3);
+    settings::KeepTextSize(scene);
+    EXPECT_EQ(store.ReadString(settings::TextSizeKey), "85") << "the same step again is no change";
+}
+
 TEST_F(TextSizeTest, EveryStepScalesTheLabelsAndComesBackAfterARestart) {
     for (int step = 0; step < static_cast<int>(settings::TextSizePercents.size()); ++step) {
         SCOPED_TRACE(step);
         settings::SetTextSizeStep(scene, step);
+        settings::KeepTextSize(scene);
         double scale = settings::TextSizePercents.at(static_cast<std::size_t>(step)) / 100.0;
         EXPECT_DOUBLE_EQ(settings::TextScale(scene), scale);
         EXPECT_FLOAT_EQ(engine::TextLabel::TextScale(scene), static_cast<float>(scale));

@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """Draws one Arabic picture with PangoCairo and writes where each word of it lies.
 
-    arabic-picture.py TEXT OUT.png BOXES.json
+    arabic-picture.py TEXT OUT.png BOXES.json [PERCENT]
 
-The text is laid out as the book shows it: Amiri Quran at 64 px, right to left, wrapped at
-word boundaries to 940 px, with margins of 24 px above and below and 30 px at the sides,
+The text is laid out as the book shows it: Amiri Quran at 64 px (PERCENT of it for the
+reader's other text sizes, 100 unless given), right to left, wrapped at word boundaries to
+940 px whatever the size, since the column is as wide at every size, with margins of 24 px above and below and 30 px at the sides,
 dark brown on transparent, unhinted. BOXES.json lists, for each word of the text (the pieces
 between ASCII spaces; a no-break space keeps the end-of-ayah sign with its verse, and the
 sign is no word), its box [x, y, w, h] in the pixels of OUT.png: across the word's glyph
@@ -20,16 +21,17 @@ gi.require_version("PangoCairo", "1.0")
 import cairo  # noqa: E402
 from gi.repository import Pango, PangoCairo  # noqa: E402
 
-FONT = "Amiri Quran 64px"
+FONT_PIXELS = 64
 WIDTH = 940
 MARGIN_Y, MARGIN_X = 24, 30
 INK = (0x3B / 255, 0x2A / 255, 0x1A / 255)
 AYAH_SIGN = "\u06DD"
 
 
-def Layout(context, text):
+def Layout(context, text, percent):
     layout = Pango.Layout.new(context)
-    layout.set_font_description(Pango.FontDescription.from_string(FONT))
+    pixels = FONT_PIXELS * percent / 100
+    layout.set_font_description(Pango.FontDescription.from_string(f"Amiri Quran {pixels:g}px"))
     # A right-to-left paragraph aligned to its own start: Pango swaps the alignment of a
     # right-to-left layout, so "left" puts the lines against the right edge.
     layout.set_alignment(Pango.Alignment.LEFT)
@@ -85,15 +87,16 @@ def Boxes(layout, spans):
 
 
 def main():
-    if len(sys.argv) != 4:
-        raise SystemExit("usage: arabic-picture.py TEXT OUT.png BOXES.json")
+    if len(sys.argv) not in (4, 5):
+        raise SystemExit("usage: arabic-picture.py TEXT OUT.png BOXES.json [PERCENT]")
+    percent = int(sys.argv[4]) if len(sys.argv) == 5 else 100
     text = open(sys.argv[1], encoding="utf-8").read()
     # Measure on a scratch surface, then draw on one of the measured size.
     scratch = cairo.Context(cairo.ImageSurface(cairo.FORMAT_ARGB32, 1, 1))
     PangoCairo.context_set_font_options(PangoCairo.create_context(scratch), FontOptions())
     probe_context = PangoCairo.create_context(scratch)
     PangoCairo.context_set_font_options(probe_context, FontOptions())
-    probe = Layout(probe_context, text)
+    probe = Layout(probe_context, text, percent)
     _, logical = probe.get_pixel_extents()
     width = WIDTH + 2 * MARGIN_X
     height = logical.height + 2 * MARGIN_Y
@@ -102,7 +105,7 @@ def main():
     cr = cairo.Context(surface)
     context = PangoCairo.create_context(cr)
     PangoCairo.context_set_font_options(context, FontOptions())
-    layout = Layout(context, text)
+    layout = Layout(context, text, percent)
     cr.set_source_rgb(*INK)
     cr.move_to(MARGIN_X, MARGIN_Y)
     PangoCairo.show_layout(cr, layout)
