@@ -4,6 +4,7 @@
 #include "platform/scene/FieldCodec.h"
 #include "platform/scene/Guard.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/TouchArea.h"
 
 namespace engine {
 
@@ -56,6 +57,9 @@ void DumpNode(Node& node, float screenHeight, const AssetLibrary* assets,
                    { "localPosition", FieldCodec<Vec3>::Write(t.LocalPosition(), nullptr) },
                    { "localScale", FieldCodec<Vec3>::Write(t.LocalScale(), nullptr) },
                    { "localRotation", FieldCodec<Quat>::Write(t.LocalRotation(), nullptr) } };
+    // Where a finger takes this node, in the same shape as the rect; only on nodes that take the pointer.
+    if (std::optional<Rect> touch = NodeTouchRect(node))
+        entry["touchRect"] = { touch->x, screenHeight - touch->Top(), touch->width, touch->height };
     Json components = Json::array();
     for (int i = 0; i < node.ComponentCount(); ++i)
         components.push_back(DumpComponent(node.ComponentAt(i), assets, writers));

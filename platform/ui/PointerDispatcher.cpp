@@ -3,6 +3,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerHandlers.h"
+#include "platform/ui/TouchArea.h"
 
 namespace engine {
 
@@ -17,38 +18,93 @@ bool HasEnabledMask(const Node& node) {
     return false;
 }
 
-bool GraphicHit(const Node& node, Vec2 position, bool insideMasks) {
-    bool insideRect = node.Rect().CanvasRect().Contains(position);
-    if (!insideRect)
-        return false;
+// How a node's graphics lie under a point: inside what they draw, or only inside the
+// larger area their touch size gives them, at some distance from what they draw.
+struct GraphicReach {
+    bool drawn { false };
+    bool touch { false };
+    float distance { 0 };
+};
+
+GraphicReach ReachOf(const Node& node, Vec2 position, bool insideMasks) {
+    GraphicReach reach;
+    Rect drawn = node.Rect().CanvasRect();
     for (int i = 0; i < node.ComponentCount(); ++i) {
         const auto* graphic = dynamic_cast<const Graphic*>(&node.ComponentAt(i));
-        if (graphic && graphic->IsEnabled() && graphic->RaycastTarget() &&
-            (insideMasks || !graphic->Maskable()))
+        if (!graphic || !graphic->IsEnabled() || !graphic->RaycastTarget() ||
+            (!insideMasks && graphic->Maskable()))
+            continue;
+        if (drawn.Contains(position)) {
+            reach.drawn = true;
+            return reach;
+        }
+        if (graphic->TouchSize() == Vec2 {} || !graphic->TouchRect().Contains(position))
+            continue;
+        reach.touch = true;
+        reach.distance = DistanceTo(drawn, position);
+    }
+    return reach;
+}
+
+// What the walk has found so far: the topmost node drawn under the point, and the nearest
+// touch area among those drawn above it.
+struct RaycastHits {
+    Node* drawn { nullptr };
+    Node* touch { nullptr };
+    float touchDistance { 0 };
+};
+
+// Walks the tree in drawing order (parent before children, children in order), so the
+// last hit is the one drawn on top. A mask clips its own node and everything below it, touch
+// areas included.
+void RaycastTree(Node& node, Vec2 position, bool insideMasks, RaycastHits& hits) {
+    if (!node.ActiveSelf())
+        return;
+    if (insideMasks && HasEnabledMask(node) && !node.Rect().CanvasRect().Contains(position))
+        insideMasks = false;
+    GraphicReach reach = ReachOf(node, position, insideMasks);
+    if (reach.drawn) {
+        // Whatever is drawn on top hides the touch areas beneath it.
+        hits.drawn = &node;
+        hits.touch = nullptr;
+    } else if (reach.touch && (!hits.touch || reach.distance <= hits.touchDistance)) {
+        hits.touch = &node;
+        hits.touchDistance = reach.distance;
+    }
+    for (int i = 0; i < node.ChildCount(); ++i)
+        RaycastTree(node.Child(i), position, insideMasks, hits);
+}
+
+// The control a node belongs to: the first node from it upwards that takes presses or clicks.
+Node* ControlOf(Node* node) {
+    for (; node; node = node->Parent()) {
+        if (HandlesOnNode<PointerDownHandler>(*node) || HandlesOnNode<PointerClickHandler>(*node))
+            return node;
+    }
+    return nullptr;
+}
+
+bool IsWithin(const Node* node, const Node* ancestor) {
+    for (; node; node = node->Parent()) {
+        if (node == ancestor)
             return true;
     }
     return false;
 }
 
-// Walks the tree in drawing order (parent before children, children in order), so the
-// last hit is the one drawn on top. A mask clips its own node and everything below it.
-void RaycastTree(Node& node, Vec2 position, bool insideMasks, Node*& topmost) {
-    if (!node.ActiveSelf())
-        return;
-    if (insideMasks && HasEnabledMask(node) && !node.Rect().CanvasRect().Contains(position))
-        insideMasks = false;
-    if (GraphicHit(node, position, insideMasks))
-        topmost = &node;
-    for (int i = 0; i < node.ChildCount(); ++i)
-        RaycastTree(node.Child(i), position, insideMasks, topmost);
-}
-
 } // namespace
 
 Node* PointerDispatcher::Raycast(Scene& scene, Vec2 position) {
-    Node* topmost = nullptr;
-    RaycastTree(scene.Root(), position, true, topmost);
-    return topmost;
+    RaycastHits hits;
+    RaycastTree(scene.Root(), position, true, hits);
+    if (!hits.touch)
+        return hits.drawn;
+    // A point on a control's drawing is that control's, so a neighbour's touch area never
+    // takes it; a control inside it (a field's clear control) keeps its own touch area.
+    Node* control = ControlOf(hits.drawn);
+    if (control && !IsWithin(hits.touch, control))
+        return hits.drawn;
+    return hits.touch;
 }
 
 void PointerDispatcher::Press(Vec2 position, PointerButton button) {

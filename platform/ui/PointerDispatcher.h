@@ -14,9 +14,13 @@ class Scene;
 //
 // A press goes to the innermost node under the pointer that handles presses; so does each
 // other kind of event: the first node from the hit node upwards with an enabled component
-// of that kind gets it. The drag begins once the pointer has moved more than the drag
-// threshold away from the press point; a release on the same click handler, with no drag,
-// is a click.
+// of that kind gets it. The node under the pointer is the topmost one drawn there, unless
+// the point lies in the larger touch area of a graphic drawn above it (Graphic::TouchSize):
+// then the nearest such area wins (the later drawn of two as near), except over a control's
+// own drawing, which stays that control's so a neighbour's area never takes it; a control
+// inside it (a field's clear control) keeps its area there. The drag begins once the pointer has moved more
+// than the drag threshold away from the press point; a release on the same click handler, with no drag, is a
+// click.
 class PointerDispatcher {
 public:
     // 10 reference units: about 0.6 mm on a 68 mm wide phone showing 1080 units across.
@@ -38,7 +42,7 @@ public:
     float DragThreshold() const { return _dragThreshold; }
     void SetDragThreshold(float units) { _dragThreshold = units; }
 
-    // The topmost node under a canvas point that a graphic makes hittable, or nullptr.
+    // The node a press at a canvas point goes to, by the rule above, or nullptr.
     static Node* Raycast(Scene& scene, Vec2 position);
 
 private:

@@ -1,6 +1,7 @@
 #include "platform/ui/TrackControl.h"
 
 #include "platform/scene/Node.h"
+#include "platform/ui/TouchArea.h"
 
 namespace engine {
 
@@ -35,7 +36,8 @@ void TrackControl::OnPointerDown(PointerEventData& data) {
     data.used = true;
     if (Node* handle = _handleRect.Get()) {
         Rect handleRect = handle->Rect().CanvasRect();
-        if (handleRect.Contains(data.position)) {
+        // A press in the touch area around a thin handle catches the handle too.
+        if (NodeTouchRect(*handle).value_or(handleRect).Contains(data.position)) {
             Vec2 centre { handleRect.x + handleRect.width / 2, handleRect.y + handleRect.height / 2 };
             _grabOffset = Along(data.position) - Along(centre);
             return;

@@ -7,5 +7,6 @@ duas_test(engine_controls_tests
     CarouselTest.cpp
     ScrollbarTest.cpp
     TextFieldTest.cpp
+    TouchAreaTest.cpp
   DEPS
     engine_ui)
