@@ -2,6 +2,7 @@
 
 #include "app/DumpStates.h"
 #include "app/RegisterClasses.h"
+#include "desktop/DesktopInput.h"
 #include "platform/headless/SceneDump.h"
 #include "platform/headless/ScriptDriver.h"
 #include "platform/headless/SilentAudioPlayer.h"
@@ -54,6 +55,7 @@ App::App(AppOptions options, std::filesystem::path content)
 
 App::~App() {
     // The scene's components go before the services they use.
+    _desktop.reset();
     _events.reset();
     _pointer.reset();
     _loop.reset();
@@ -136,8 +138,20 @@ void App::StartPlatform() {
         _scene, *_pointer, [this](engine::Vec2 p) { return WindowPointToCanvas(p); },
         [this](bool paused) { Pause(paused); });
     _events->SetRenderReset([this] { _screen->ForgetTextures(); });
+    if (!android) {
+        desktop::DesktopInput::Hooks hooks;
+        hooks.toggleFullScreen = [this] { _screen->Video().SetFullScreen(!_screen->Video().FullScreen()); };
+        _desktop = std::make_unique<desktop::DesktopInput>(_scene, std::move(hooks));
+        _pointer->SetWheelFilter(
+            [this](engine::Vec2 p, engine::Vec2 delta) { return _desktop->Wheel(p, delta); });
+    }
     _loop = std::make_unique<engine::FrameLoop>(_scene, *_clock);
-    _loop->SetStages({ [this] { _events->Poll(); }, [this](double seconds) { _audio->Update(seconds); },
+    _loop->SetStages({ [this] {
+                          _events->Poll();
+                          if (_desktop)
+                              _desktop->Update();
+                      },
+                       [this](double seconds) { _audio->Update(seconds); },
                        [this] { _screen->Layout(_scene); },
                        [this] {
                            // In the background the drawing context may already be gone.
@@ -248,6 +262,7 @@ engine::Json App::Dump() {
     DumpLearnerState(_scene, dump["audio"]);
     dump["textInput"] = _scene.TextInput().Active();
     dump["screen"] = DumpScreen(_screen->Scaler(), _screen->Density());
+    dump["screen"]["fullScreen"] = _screen->Video().FullScreen();
     return dump;
 }
 
@@ -272,7 +287,7 @@ engine::ScriptDriver::Hooks App::DriverHooks() {
     hooks.pointerDown = [this](engine::Vec2 p) { _pointer->Press(p, engine::PointerButton::Left); };
     hooks.pointerMove = [this](engine::Vec2 p) { _pointer->Move(p); };
     hooks.pointerUp = [this](engine::Vec2 p) { _pointer->Release(p, engine::PointerButton::Left); };
-    hooks.wheel = [this](engine::Vec2 p, float delta) { _pointer->Wheel(p, { 0, delta }); };
+    hooks.wheel = [this](engine::Vec2 p, engine::Vec2 delta) { _pointer->Wheel(p, delta); };
     hooks.pause = [this](bool paused) { Pause(paused); };
     hooks.renderReset = [] {
         SDL_Event reset {};

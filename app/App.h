@@ -23,6 +23,10 @@ class SdlScreen;
 class SdlTextInput;
 } // namespace engine
 
+namespace desktop {
+class DesktopInput;
+}
+
 // The program around the scene: the platform's services (screen, sound, preferences,
 // input), the scene built from content/scene.json, and the loop that runs it, either in
 // a window until the reader quits or headless from a script on a test clock.
@@ -81,6 +85,8 @@ private:
     std::unique_ptr<engine::FrameLoop> _loop;
     std::unique_ptr<engine::PointerDispatcher> _pointer;
     std::unique_ptr<engine::SdlEvents> _events;
+    // The desktop's keys and sideways wheel; none on Android, whose keys are the phone's.
+    std::unique_ptr<desktop::DesktopInput> _desktop;
     bool _audioWasPlaying { false };
     // A window's sound device opens after its first frame: opening it takes from a few
     // milliseconds to a tenth of a second (no card: ALSA fails, SDL waits on its hot-plug

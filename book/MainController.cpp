@@ -85,8 +85,11 @@ void MainController::OnFrame() {
     const engine::KeyInput& keys = GetScene().Keys();
     bool back = keys.WentDown(engine::KeyCode::Home) || keys.WentDown(engine::KeyCode::Escape) ||
                 keys.WentDown(engine::KeyCode::Menu);
-    if (!back)
-        return;
+    if (back)
+        StepBack();
+}
+
+void MainController::StepBack() {
     // The start screen's own flag decides: after start-up chapters 2 and 3 are active too.
     if (ChapterNode(Chapter::Start).ActiveSelf()) {
         GetScene().Quit();

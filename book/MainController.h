@@ -91,6 +91,10 @@ public:
     void OpenSection(int sectionID);
     // Opens alone the chapter the back key would open, but never quits.
     void OpenPreviousChapter();
+    // What the back key does: quits from the start screen, else opens alone the chapter
+    // before, closing the player when it leaves the pages. The phone's keys call it on
+    // Android; a desktop's keys call it from their own layer.
+    void StepBack();
     // The screens of find/ (the contents, the search), opened alone like a chapter; the back
     // key and the chapters close them again.
     void OpenContents() { OpenScreen(0); }

@@ -70,6 +70,8 @@ public:
     void Follow(ArabicTextBlock* block);
     // The panel is up or rising with a clip in it.
     bool PanelOpen() const;
+    // The page text ID of the clip last started, −1 before the first.
+    int ClipID() const { return _clipID; }
     // Plays the element's recitation from the start of its word `word` (a tap on the word).
     void PlayFromWord(ArabicTextBlock& block, int word);
     // The timing the light follows, or null while there is none.

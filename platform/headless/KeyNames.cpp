@@ -12,7 +12,9 @@ constexpr KeyName Names[] = {
     { "right", KeyCode::Right },       { "up", KeyCode::Up },
     { "down", KeyCode::Down },         { "pageup", KeyCode::PageUp },
     { "pagedown", KeyCode::PageDown }, { "end", KeyCode::End },
-    { "space", KeyCode::Space },
+    { "space", KeyCode::Space },       { "=", KeyCode::Equals },
+    { "-", KeyCode::Minus },           { "0", KeyCode::Digit0 },
+    { "f11", KeyCode::F11 },
 };
 
 constexpr std::string_view ControlPrefix { "ctrl+" };

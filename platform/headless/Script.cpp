@@ -148,8 +148,8 @@ ScriptCommand ParseLine(LineReader& reader, const std::string& verb) {
         c.count = reader.HasMore() ? reader.Count("frame count") : 10;
         if (c.count < 1)
             reader.Fail("a drag takes at least one frame");
-    } else if (verb == "wheel") {
-        c.kind = Kind::Wheel;
+    } else if (verb == "wheel" || verb == "hwheel") {
+        c.kind = verb == "wheel" ? Kind::Wheel : Kind::HorizontalWheel;
         c.from = reader.Point("X Y");
         c.delta = reader.Single("delta");
     } else if (verb == "key") {
@@ -194,9 +194,10 @@ ScriptCommand ParseLine(LineReader& reader, const std::string& verb) {
         if (c.density < 0.5F || c.density > 8)
             reader.Fail("a density lies between 0.5 and 8 pixels per dp");
     } else {
-        reader.Fail("unknown command '" + Excerpt(verb) +
-                    "' (frames, draw, wait, tap, drag, wheel, key, text, pause, resume, render-reset, quit, "
-                    "screenshot, dump, insets, screen)");
+        reader.Fail(
+            "unknown command '" + Excerpt(verb) +
+            "' (frames, draw, wait, tap, drag, wheel, hwheel, key, text, pause, resume, render-reset, quit, "
+            "screenshot, dump, insets, screen)");
     }
     reader.End();
     return c;

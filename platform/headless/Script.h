@@ -27,6 +27,7 @@ struct ScriptCommand {
         TapNode,
         Drag,
         Wheel,
+        HorizontalWheel,
         Key,
         Text,
         Pause,
@@ -45,7 +46,7 @@ struct ScriptCommand {
     double seconds { 0 }; // wait
     Vec2 from {};         // tap, drag start, wheel
     Vec2 to {};           // drag end
-    float delta { 0 };    // wheel
+    float delta { 0 };    // wheel, hwheel
     KeyPress key {};
     float edges[4] {};   // insets: left, top, right, bottom, in pixels
     float density { 0 }; // screen: pixels per dp (from is the size in pixels)

@@ -98,7 +98,9 @@ void ScriptDriver::Execute(const ScriptCommand& c) {
         break;
     }
     case Kind::Wheel:
-        Call(_hooks.wheel, ToCanvas(c.from), c.delta);
+    case Kind::HorizontalWheel:
+        Call(_hooks.wheel, ToCanvas(c.from),
+             c.kind == Kind::Wheel ? Vec2 { 0, c.delta } : Vec2 { c.delta, 0 });
         Frames(1);
         break;
     case Kind::Key:

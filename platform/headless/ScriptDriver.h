@@ -26,7 +26,8 @@ public:
         std::function<void(Vec2 canvas)> pointerDown;
         std::function<void(Vec2 canvas)> pointerMove;
         std::function<void(Vec2 canvas)> pointerUp;
-        std::function<void(Vec2 canvas, float delta)> wheel;
+        // `delta` in notches: y toward the reader (down the page), x to the right.
+        std::function<void(Vec2 canvas, Vec2 delta)> wheel;
         std::function<void(bool paused)> pause;
         // The drawing context is lost, as when Android brings the app back: the event goes
         // to the next frame's input as the platform's own would.

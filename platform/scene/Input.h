@@ -15,6 +15,10 @@ enum class KeyCode {
     Return = 13,
     Escape = 27,
     Space = 32,
+    // The keys of Ctrl+= / Ctrl+- / Ctrl+0; the platform folds '+' and the keypad's into them.
+    Minus = '-',
+    Digit0 = '0',
+    Equals = '=',
     A = 'a',
     Z = 'z',
     Delete = 127,
@@ -26,6 +30,7 @@ enum class KeyCode {
     End = 279,
     PageUp = 280,
     PageDown = 281,
+    F11 = 292,
     Menu = 319,
 };
 

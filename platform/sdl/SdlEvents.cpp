@@ -45,6 +45,15 @@ constexpr KeyName Keys[] = {
     { SDLK_PAGEDOWN, KeyCode::PageDown },
     { SDLK_END, KeyCode::End },
     { SDLK_SPACE, KeyCode::Space },
+    // Ctrl++ is Ctrl+= with Shift on most layouts, its own key on some.
+    { SDLK_EQUALS, KeyCode::Equals },
+    { SDLK_PLUS, KeyCode::Equals },
+    { SDLK_KP_PLUS, KeyCode::Equals },
+    { SDLK_MINUS, KeyCode::Minus },
+    { SDLK_KP_MINUS, KeyCode::Minus },
+    { SDLK_0, KeyCode::Digit0 },
+    { SDLK_KP_0, KeyCode::Digit0 },
+    { SDLK_F11, KeyCode::F11 },
 };
 
 bool KeyOf(SDL_Keycode key, KeyCode& code) {
@@ -150,6 +159,10 @@ void SdlEvents::Handle(const SDL_Event& event) {
         // toward the reader (down the page) as positive.
         float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0F : 1.0F;
         Vec2 delta { event.wheel.preciseX * flip, -event.wheel.preciseY * flip };
+        // Shift turns a plain wheel sideways, as desktop programs do; a wheel that already
+        // turns sideways stays as it is.
+        if ((SDL_GetModState() & KMOD_SHIFT) != 0 && delta.x == 0)
+            delta = { delta.y, 0 };
         _pointer.Wheel(
             _toCanvas({ static_cast<float>(event.wheel.mouseX), static_cast<float>(event.wheel.mouseY) }),
             delta);

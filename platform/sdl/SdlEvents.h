@@ -16,9 +16,11 @@ class Scene;
 // - Escape and Android's back key (SDL's AC_BACK) count as Escape; Home and AC_HOME as
 //   Home; Menu and the application key as Menu. The editing keys and letters (for Ctrl+V)
 //   come as presses too, held keys repeating; text typed and the input method's
-//   composition come as the keyboard's text events.
+//   composition come as the keyboard's text events. '=', '+', '-' and '0' (main row and
+//   keypad) come as Equals, Minus and Digit0, for Ctrl+= / Ctrl+- / Ctrl+0; F11 as F11.
 // - The mouse and the first finger feed the one pointer; SDL's mouse events synthesised
-//   from touches are ignored so a tap is not seen twice.
+//   from touches are ignored so a tap is not seen twice. A wheel turned with Shift held
+//   counts as turned sideways (down the page becomes to the right).
 // - Going to the background (or minimising the window) pauses, coming back resumes, each
 //   once; SDL_QUIT and the system terminating the app request quit.
 // - A lost drawing context (SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET, as Android

@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlVideo.h"
 
+#include "platform/scene/Log.h"
 #include "platform/sdl/SdlColor.h"
 
 #include <SDL.h>
@@ -68,6 +69,13 @@ Vec2 SdlVideo::DrawableSize() const {
 }
 
 void SdlVideo::SetWindowSize(int width, int height) { SDL_SetWindowSize(_window, width, height); }
+
+bool SdlVideo::FullScreen() const { return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void SdlVideo::SetFullScreen(bool on) {
+    if (SDL_SetWindowFullscreen(_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        LogError(std::string("duas: full screen: ") + SDL_GetError());
+}
 
 void SdlVideo::Clear(Color background) {
     SDL_Color c = ToSdlColor(background);

@@ -37,6 +37,10 @@ public:
     Vec2 DrawableSize() const;
     // A headless window has no screen to follow; tests and the driver resize it here.
     void SetWindowSize(int width, int height);
+    // Full screen on the window's display at the display's own resolution (no mode change),
+    // or back to the window it was.
+    bool FullScreen() const;
+    void SetFullScreen(bool on);
 
     void Clear(Color background);
     void Present();

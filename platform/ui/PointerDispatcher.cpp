@@ -217,6 +217,8 @@ void PointerDispatcher::Release(Vec2 position, PointerButton button) {
 void PointerDispatcher::Wheel(Vec2 position, Vec2 delta) {
     Move(position);
     ProcessMove();
+    if (_wheelFilter && _wheelFilter(position, delta))
+        return;
     PointerEventData data;
     data.position = data.pressPosition = position;
     data.scrollDelta = delta;

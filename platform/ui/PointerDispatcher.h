@@ -3,6 +3,8 @@
 #include "platform/core/Math.h"
 #include "platform/ui/PointerEventData.h"
 
+#include <functional>
+
 namespace engine {
 
 class Node;
@@ -37,6 +39,10 @@ public:
     void Wheel(Vec2 position, Vec2 delta);
     // Once per input stage, after the platform's events.
     void Update();
+    // Sees every wheel turn before the scroll views do and returns whether it took it (a
+    // desktop turns pages with a sideways wheel); without one every turn goes to them.
+    using WheelFilter = std::function<bool(Vec2 position, Vec2 delta)>;
+    void SetWheelFilter(WheelFilter filter) { _wheelFilter = std::move(filter); }
 
     bool Pressed() const { return _pressed; }
     float DragThreshold() const { return _dragThreshold; }
@@ -57,6 +63,7 @@ private:
     bool _pressed { false };
     PointerEventData _data;
     Ref<Node> _clickNode;
+    WheelFilter _wheelFilter;
 };
 
 } // namespace engine

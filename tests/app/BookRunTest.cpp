@@ -221,10 +221,12 @@ TEST(BookRun, TheBackKeyLeadsToTheMenuThenTheStartScreenThenOut) {
     EXPECT_FALSE(std::filesystem::exists(w.File("after.json"))) << "the run went on after the last back key";
 }
 
-TEST(BookRun, OnADesktopTheBackKeyLeavesThePageOpen) {
+// On a desktop the phone's menu key is no key of the app: the page stays open. (Escape, the
+// phone's back key, steps back there as a desktop key: DesktopRunTest.)
+TEST(BookRun, OnADesktopThePhonesMenuKeyLeavesThePageOpen) {
     Workspace w;
     RunResult run =
-        w.App("frames 2\n" + OpenFromStart(4) + "key back\nframes 2\ndump " + w.File("still.json") + "\n");
+        w.App("frames 2\n" + OpenFromStart(4) + "key menu\nframes 2\ndump " + w.File("still.json") + "\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     nlohmann::json d = w.Dump("still.json");
     EXPECT_EQ(OpenChapter(d), 2);

@@ -52,6 +52,10 @@ struct Rig {
         hooks.pointerDown = [this, point](Vec2 p) { events.push_back(point("down", p)); };
         hooks.pointerMove = [this, point](Vec2 p) { events.push_back(point("move", p)); };
         hooks.pointerUp = [this, point](Vec2 p) { events.push_back(point("up", p)); };
+        hooks.wheel = [this, point](Vec2 p, Vec2 delta) {
+            events.push_back(point("wheel", p) + " by " + std::to_string(delta.x) + "," +
+                             std::to_string(delta.y));
+        };
         hooks.pause = [this](bool paused) { events.push_back(paused ? "pause" : "resume"); };
         hooks.dump = [this] { return Json { { "frames", frames } }; };
         return ScriptDriver(scene, hooks, out);
@@ -71,6 +75,14 @@ TEST(ScriptDriver, TapsAndDragsArriveInCanvasUnitsFrameByFrame) {
     EXPECT_THAT(rig.events,
                 ElementsAre("down 100,1900", "frame", "up 100,1900", "frame", "down 500,920", "frame",
                             "move 400,920", "frame", "move 300,920", "frame", "up 300,920", "frame"));
+}
+
+// `wheel` turns down the page, `hwheel` sideways (positive to the right), each for one frame.
+TEST(ScriptDriver, TheTwoWheelsTurnOnTheirOwnAxes) {
+    Rig rig;
+    rig.Run("wheel 540 900 2\nhwheel 540 900 -1.5\n");
+    EXPECT_THAT(rig.events, ElementsAre("wheel 540,1020 by 0.000000,2.000000", "frame",
+                                        "wheel 540,1020 by -1.500000,0.000000", "frame"));
 }
 
 TEST(ScriptDriver, TextAndKeysReachTheKeyboardOneFrameEach) {

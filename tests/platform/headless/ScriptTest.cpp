@@ -112,6 +112,11 @@ TEST(Script, KeyNamesStandForTheirPresses) {
         { "ctrl+a", { KeyCode::A, KeyModifier::Control } },
         { "ctrl+z", { KeyCode::Z, KeyModifier::Control } },
         { "ctrl+enter", { KeyCode::Return, KeyModifier::Control } },
+        { "ctrl+f", { LetterKey('f'), KeyModifier::Control } },
+        { "ctrl+=", { KeyCode::Equals, KeyModifier::Control } },
+        { "ctrl+-", { KeyCode::Minus, KeyModifier::Control } },
+        { "ctrl+0", { KeyCode::Digit0, KeyModifier::Control } },
+        { "f11", { KeyCode::F11 } },
     };
     for (const Case& c : cases) {
         auto commands = Parse(std::string("key ") + c.name + "\n");

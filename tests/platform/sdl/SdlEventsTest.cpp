@@ -104,6 +104,63 @@ TEST(SdlEvents, EditingKeysTextAndCompositionComeInTheirOrder) {
     EXPECT_TRUE(rig.scene.Keys().Events().empty());
 }
 
+TEST(SdlEvents, TheDesktopsKeysComeWithTheirKeypadAndShiftedForms) {
+    struct Case {
+        SDL_Keycode key;
+        KeyCode expected;
+    };
+    for (Case c : { Case { SDLK_EQUALS, KeyCode::Equals }, Case { SDLK_PLUS, KeyCode::Equals },
+                    Case { SDLK_KP_PLUS, KeyCode::Equals }, Case { SDLK_MINUS, KeyCode::Minus },
+                    Case { SDLK_KP_MINUS, KeyCode::Minus }, Case { SDLK_0, KeyCode::Digit0 },
+                    Case { SDLK_KP_0, KeyCode::Digit0 }, Case { SDLK_F11, KeyCode::F11 },
+                    Case { SDLK_PAGEDOWN, KeyCode::PageDown }, Case { SDLK_END, KeyCode::End } }) {
+        Rig rig;
+        rig.Key(c.key, false, KMOD_LCTRL);
+        ASSERT_EQ(rig.scene.Keys().Events().size(), 1U) << SDL_GetKeyName(c.key);
+        EXPECT_EQ(rig.scene.Keys().Events()[0].press, (KeyPress { c.expected, KeyModifier::Control }))
+            << SDL_GetKeyName(c.key);
+    }
+}
+
+// Wheel turns as the pointer gets them, in notches: down the page and to the right positive;
+// Shift turns a plain wheel sideways, and leaves a sideways one alone.
+TEST(SdlEvents, AWheelWithShiftTurnsSideways) {
+    struct Case {
+        float x;
+        float y;
+        SDL_Keymod mod;
+        Uint32 direction;
+        Vec2 expected;
+    };
+    const Case cases[] = {
+        { 0, -1, KMOD_NONE, SDL_MOUSEWHEEL_NORMAL, { 0, 1 } },
+        { 0, 2, KMOD_NONE, SDL_MOUSEWHEEL_NORMAL, { 0, -2 } },
+        { 0, 1, KMOD_NONE, SDL_MOUSEWHEEL_FLIPPED, { 0, 1 } },
+        { 0.25F, 0, KMOD_NONE, SDL_MOUSEWHEEL_NORMAL, { 0.25F, 0 } },
+        { 0, -1, KMOD_LSHIFT, SDL_MOUSEWHEEL_NORMAL, { 1, 0 } },
+        { 0, 1, KMOD_RSHIFT, SDL_MOUSEWHEEL_NORMAL, { -1, 0 } },
+        { -0.5F, 0, KMOD_LSHIFT, SDL_MOUSEWHEEL_NORMAL, { -0.5F, 0 } },
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        std::vector<Vec2> turns;
+        rig.pointer.SetWheelFilter([&turns](Vec2, Vec2 delta) {
+            turns.push_back(delta);
+            return true;
+        });
+        SDL_SetModState(c.mod);
+        SDL_Event e {};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.preciseX = c.x;
+        e.wheel.preciseY = c.y;
+        e.wheel.direction = c.direction;
+        rig.events.Handle(e);
+        SDL_SetModState(KMOD_NONE);
+        ASSERT_EQ(turns.size(), 1U);
+        EXPECT_EQ(turns[0], c.expected) << c.x << "," << c.y << " mod " << c.mod;
+    }
+}
+
 TEST(SdlEvents, BackgroundAndMinimisePauseOnceAndComingBackResumes) {
     Rig rig;
     SDL_Event background {};
