@@ -10,6 +10,7 @@
 #include "platform/ui/PointerDispatcher.h"
 #include "platform/ui/SnappingCarousel.h"
 #include "recitation/AudioConrol.h"
+#include "settings/TextSize.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,6 +39,12 @@ const char* NameOf(KeyAction action) {
         return "step back";
     case KeyAction::OpenSearch:
         return "open the search";
+    case KeyAction::LargerText:
+        return "larger text";
+    case KeyAction::SmallerText:
+        return "smaller text";
+    case KeyAction::DefaultText:
+        return "default text size";
     case KeyAction::FullScreen:
         return "full screen";
     }
@@ -132,6 +139,13 @@ void DesktopInput::Act(KeyAction action) {
     case KeyAction::OpenSearch:
         if (auto* controller = _scene.FindOne<MainController>())
             controller->OpenSearch();
+        break;
+    case KeyAction::LargerText:
+    case KeyAction::SmallerText:
+        settings::StepTextSize(_scene, action == KeyAction::LargerText ? 1 : -1);
+        break;
+    case KeyAction::DefaultText:
+        settings::ResetTextSize(_scene);
         break;
     case KeyAction::FullScreen:
         if (_hooks.toggleFullScreen)

@@ -23,7 +23,8 @@ struct ReadingView;
 // turning); ↑ ↓ scroll the view shown as a wheel notch does, Home and End take it to its top
 // and bottom; Space plays or pauses the shown page's recitation; Escape and Backspace step
 // back as the phone's back key does (MainController::StepBack, which quits from the start
-// screen only); Ctrl+F opens the search; F11 toggles full screen.
+// screen only); Ctrl+F opens the search; Ctrl+= Ctrl+- Ctrl+0 step the text size up, down
+// and back to 100 %; F11 toggles full screen.
 class DesktopInput {
 public:
     struct Hooks {

@@ -28,6 +28,9 @@ constexpr KeyBinding Bindings[] = {
     { KeyCode::Escape, KeyModifier::None, KeyAction::StepBack, false },
     { KeyCode::Backspace, KeyModifier::None, KeyAction::StepBack, true },
     { engine::LetterKey('f'), KeyModifier::Control, KeyAction::OpenSearch, false },
+    { KeyCode::Equals, KeyModifier::Control, KeyAction::LargerText, false },
+    { KeyCode::Minus, KeyModifier::Control, KeyAction::SmallerText, false },
+    { KeyCode::Digit0, KeyModifier::Control, KeyAction::DefaultText, false },
     { KeyCode::F11, KeyModifier::None, KeyAction::FullScreen, false },
 };
 

@@ -18,6 +18,9 @@ enum class KeyAction {
     PlayOrPause,
     StepBack,
     OpenSearch,
+    LargerText,
+    SmallerText,
+    DefaultText,
     FullScreen,
 };
 

@@ -201,7 +201,27 @@ TEST(DesktopRun, AndroidModeLeavesTheKeysToThePhone) {
     EXPECT_EQ(Carousel(still, 6)["selectedIndex"], 0);
     EXPECT_EQ(still["audio"]["clip"], nullptr);
     EXPECT_FALSE(NodeAt(still, Search)["active"]);
+    EXPECT_DOUBLE_EQ(still["textScale"], 1.0);
     EXPECT_EQ(OpenChapter(w.Dump("menu.json")), 1);
+}
+
+// Ctrl+= and Ctrl+- take the text size a step up and down, stopping at the steps' ends, and
+// Ctrl+0 brings back 100 %; the size is kept as the reader left it.
+TEST(DesktopRun, ControlEqualsMinusAndZeroStepTheTextSize) {
+    Workspace w;
+    RunResult run =
+        w.App(OpenFromStart(1) + "key ctrl+=\nframes 2\ndump " + w.File("larger.json") + "\n" +
+              Repeat("key ctrl+=", 5) + "frames 2\ndump " + w.File("largest.json") +
+              "\nkey ctrl+-\nframes 2\ndump " + w.File("smaller.json") + "\nkey ctrl+0\nframes 2\ndump " +
+              w.File("default.json") + "\n" + Repeat("key ctrl+-", 3) + "frames 2\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_DOUBLE_EQ(w.Dump("larger.json")["textScale"], 1.2);
+    EXPECT_DOUBLE_EQ(w.Dump("largest.json")["textScale"], 1.7);
+    EXPECT_DOUBLE_EQ(w.Dump("smaller.json")["textScale"], 1.4);
+    EXPECT_DOUBLE_EQ(w.Dump("default.json")["textScale"], 1.0);
+    std::ifstream stored(w.folder / "prefs" / "TextSize");
+    std::string kept((std::istreambuf_iterator<char>(stored)), {});
+    EXPECT_EQ(kept, "85") << "the smallest step, where the last presses left it";
 }
 
 TEST(DesktopRun, F11TogglesFullScreen) {

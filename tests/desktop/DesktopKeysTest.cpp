@@ -38,7 +38,13 @@ TEST(DesktopKeys, EachKeyHasItsActionAndAFocusedFieldKeepsItsOwn) {
         { { KeyCode::Escape }, KeyAction::StepBack, KeyAction::StepBack },
         { { KeyCode::Backspace }, KeyAction::StepBack, std::nullopt },
         { { engine::LetterKey('f'), KeyModifier::Control }, KeyAction::OpenSearch, KeyAction::OpenSearch },
+        { { KeyCode::Equals, KeyModifier::Control }, KeyAction::LargerText, KeyAction::LargerText },
+        { { KeyCode::Minus, KeyModifier::Control }, KeyAction::SmallerText, KeyAction::SmallerText },
+        { { KeyCode::Digit0, KeyModifier::Control }, KeyAction::DefaultText, KeyAction::DefaultText },
         { { KeyCode::F11 }, KeyAction::FullScreen, KeyAction::FullScreen },
+        // Without Control they are the field's characters, or nothing.
+        { { KeyCode::Equals }, std::nullopt, std::nullopt },
+        { { KeyCode::Digit0 }, std::nullopt, std::nullopt },
         // The phone's menu key, plain letters, Enter and Delete are no desktop keys.
         { { KeyCode::Menu }, std::nullopt, std::nullopt },
         { { engine::LetterKey('f') }, std::nullopt, std::nullopt },
