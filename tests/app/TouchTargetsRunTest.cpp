@@ -162,29 +162,36 @@ std::vector<Measured> MeasureControls(const nlohmann::json& dump, std::vector<st
 
 } // namespace
 
+// At the smallest text size too: the Arabic's sound buttons shrink with the text.
 TEST(TouchTargetsRun, EveryControlOnEveryScreenTakesTheFingerOver48dp) {
-    Workspace w;
-    std::string script;
-    for (const Screen& screen : Walk())
-        script += screen.steps + "dump " + w.File(screen.name + ".json") + "\n";
-    RunResult run = w.App(script);
-    ASSERT_TRUE(run.EndedWell()) << run.errors;
+    for (const char* textSize : { "", "85" }) {
+        SCOPED_TRACE(*textSize ? std::string("text size ") + textSize + " %"
+                               : "text size as on a first start");
+        Workspace w(textSize);
+        if (*textSize)
+            std::ofstream(w.folder / "prefs" / "TextSize") << textSize;
+        std::string script;
+        for (const Screen& screen : Walk())
+            script += screen.steps + "dump " + w.File(screen.name + ".json") + "\n";
+        RunResult run = w.App(script);
+        ASSERT_TRUE(run.EndedWell()) << run.errors;
 
-    std::ostringstream small;
-    for (const Screen& screen : Walk()) {
-        std::vector<Measured> controls = MeasureControls(w.Dump(screen.name + ".json"), screen.shown);
-        for (const std::string& path : screen.expected) {
-            bool seen = std::any_of(controls.begin(), controls.end(),
-                                    [&](const Measured& m) { return m.path == path; });
-            EXPECT_TRUE(seen) << screen.name << ": " << path << " is not among the controls shown";
+        std::ostringstream small;
+        for (const Screen& screen : Walk()) {
+            std::vector<Measured> controls = MeasureControls(w.Dump(screen.name + ".json"), screen.shown);
+            for (const std::string& path : screen.expected) {
+                bool seen = std::any_of(controls.begin(), controls.end(),
+                                        [&](const Measured& m) { return m.path == path; });
+                EXPECT_TRUE(seen) << screen.name << ": " << path << " is not among the controls shown";
+            }
+            for (const Measured& control : controls) {
+                double touchWidth = control.touch.empty() ? 0 : control.touch[2];
+                double touchHeight = control.touch.empty() ? 0 : control.touch[3];
+                if (touchWidth < LeastTouchUnits || touchHeight < LeastTouchUnits)
+                    small << "\n  " << screen.name << ": " << control.path << " takes the finger over "
+                          << touchWidth << " x " << touchHeight;
+            }
         }
-        for (const Measured& control : controls) {
-            double touchWidth = control.touch.empty() ? 0 : control.touch[2];
-            double touchHeight = control.touch.empty() ? 0 : control.touch[3];
-            if (touchWidth < LeastTouchUnits || touchHeight < LeastTouchUnits)
-                small << "\n  " << screen.name << ": " << control.path << " takes the finger over "
-                      << touchWidth << " x " << touchHeight;
-        }
+        EXPECT_TRUE(small.str().empty()) << "under " << LeastTouchUnits << " units:" << small.str();
     }
-    EXPECT_TRUE(small.str().empty()) << "under " << LeastTouchUnits << " units:" << small.str();
 }
