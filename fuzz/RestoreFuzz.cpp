@@ -220,7 +220,8 @@ void Clear(const std::filesystem::path& folder) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::SetLogSink([](std::string_view) {});
+    // The fuzzers look for crashes; an input that is refused with a line is fine.
+    static const engine::ScopedLogSink quiet([](std::string_view) {});
     Book();
     return 0;
 }

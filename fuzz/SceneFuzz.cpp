@@ -24,7 +24,8 @@
 #include <string>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::SetLogSink([](std::string_view) {});
+    // The fuzzers look for crashes; an input that is refused with a line is fine.
+    static const engine::ScopedLogSink quiet([](std::string_view) {});
     RegisterClasses();
     return 0;
 }

@@ -60,13 +60,6 @@ private:
 // Error lines of the app while the monkey runs; every one is a failure.
 class ErrorLog {
 public:
-    ErrorLog() {
-        engine::SetLogSink([this](std::string_view line) { _lines.emplace_back(line); });
-    }
-    ~ErrorLog() { engine::SetLogSink({}); }
-    ErrorLog(const ErrorLog&) = delete;
-    ErrorLog& operator=(const ErrorLog&) = delete;
-
     std::optional<Violation> Check() {
         if (_lines.empty())
             return std::nullopt;
@@ -77,6 +70,7 @@ public:
 
 private:
     std::vector<std::string> _lines;
+    engine::ScopedLogSink _sink { [this](std::string_view line) { _lines.emplace_back(line); } };
 };
 
 // The process's resident memory, from /proc (0 where there is none).

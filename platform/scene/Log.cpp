@@ -21,6 +21,10 @@ void LogError(std::string_view line) {
     std::fprintf(stderr, "%s\n", text.c_str());
 }
 
-void SetLogSink(std::function<void(std::string_view)> sink) { Sink() = std::move(sink); }
+ScopedLogSink::ScopedLogSink(std::function<void(std::string_view)> sink) : _outer(std::move(Sink())) {
+    Sink() = std::move(sink);
+}
+
+ScopedLogSink::~ScopedLogSink() { Sink() = std::move(_outer); }
 
 } // namespace engine

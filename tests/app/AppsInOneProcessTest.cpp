@@ -1,6 +1,7 @@
 // Apps that share one process, as on Android, where the activity runs SDL_main again in the
 // process it kept when the reader backed out of the start screen: every app has its own book,
-// language and counters, whatever ran before it or runs beside it.
+// language and counters, whatever ran before it or runs beside it. (An error line from any
+// of them fails the test, as in every test here: tests/support/ExpectLoggedError.h.)
 
 #include "AppRun.h"
 
@@ -10,7 +11,6 @@
 #include "book/Section.h"
 #include "platform/headless/Script.h"
 #include "platform/headless/ScriptDriver.h"
-#include "platform/scene/Log.h"
 #include "platform/ui/TextLabel.h"
 #include "texts/Translator.h"
 
@@ -31,21 +31,6 @@ const std::string Start = "/Canvas/Chapters/Start/";
 const std::string Sections = "/Canvas/Chapters/Sections/";
 const std::string SavedPages = "/Canvas/Chapters/Saved/Section/Pages/";
 const std::string MenuEntry = "/Canvas/Chapters/Menu/Scroll/Content/Entry";
-
-// Error lines of the apps, which write them through the engine's log.
-class ErrorLines {
-public:
-    ErrorLines() {
-        engine::SetLogSink([this](std::string_view line) { _lines.emplace_back(line); });
-    }
-    ~ErrorLines() { engine::SetLogSink({}); }
-    ErrorLines(const ErrorLines&) = delete;
-    ErrorLines& operator=(const ErrorLines&) = delete;
-    const std::vector<std::string>& Lines() const { return _lines; }
-
-private:
-    std::vector<std::string> _lines;
-};
 
 int Launch(const Workspace& w, const std::string& script) {
     std::ofstream(w.folder / "script.txt") << script;
@@ -95,7 +80,6 @@ std::string TitleRow(engine::Scene& scene, Languages language) {
 // and written again empty.
 TEST(AppsInOneProcess, ASecondLaunchRestoresTheFirstLaunchsSavedPages) {
     Workspace w;
-    ErrorLines errors;
     const std::string page = Sections + "Section1/Pages/Page";
     ASSERT_EQ(Launch(w, "frames 2\n" + SaveFrom("Chechen", 1, page) + "quit\n"), 0);
     const std::string stored = FileText(w.folder / "prefs/Save");
@@ -103,7 +87,6 @@ TEST(AppsInOneProcess, ASecondLaunchRestoresTheFirstLaunchsSavedPages) {
               R"({"_amountOfSavedPages":1,"_sectionsID":[1],"_pageID":[0],"_textID":[5],"_languageID":[1]})");
 
     ASSERT_EQ(Launch(w, "frames 2\ndump " + w.File("second.json") + "\nquit\n"), 0);
-    EXPECT_EQ(errors.Lines(), std::vector<std::string> {});
     EXPECT_EQ(FileText(w.folder / "prefs/Save"), stored);
     for (const auto& entry : std::filesystem::directory_iterator(w.folder / "prefs"))
         EXPECT_EQ(entry.path().filename().string().rfind("Save.set-aside-", 0), std::string::npos)
@@ -123,7 +106,6 @@ TEST(AppsInOneProcess, ASecondLaunchRestoresTheFirstLaunchsSavedPages) {
 TEST(AppsInOneProcess, TwoAppsSideBySideEachShowItsOwnBookInItsOwnLanguage) {
     Workspace first;
     std::filesystem::path secondPrefs = first.folder / "prefs-second";
-    ErrorLines errors;
     auto options = [](const std::filesystem::path& prefs) {
         AppOptions o;
         o.headless = true;
@@ -158,7 +140,6 @@ TEST(AppsInOneProcess, TwoAppsSideBySideEachShowItsOwnBookInItsOwnLanguage) {
             }
         });
     });
-    EXPECT_EQ(errors.Lines(), std::vector<std::string> {});
     EXPECT_EQ(
         FileText(first.folder / "prefs/Save"),
         R"({"_amountOfSavedPages":2,"_sectionsID":[0,1],"_pageID":[0,0],"_textID":[0,5],"_languageID":[1,1]})");

@@ -1,6 +1,7 @@
 #include "RecitationScene.h"
 
 #include "platform/scene/Template.h"
+#include "tests/support/ExpectLoggedError.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +101,9 @@ TEST_F(ArabicTextTest, ATextIdOutsideTheTableEndsThePassAtThatElement) {
     first.SetTextID(1);
     broken.SetTextID(99);
     last.SetTextID(2);
+    ExpectLoggedError endedThePass("ArabicTextBlock.OnEnable on /Canvas/Pages/Arabic: ");
     Reenable(first);
+    EXPECT_EQ(endedThePass.Lines().size(), 1U);
     EXPECT_EQ(first.Sprite()->Width(), 500);
     // The enable that started the pass displays nothing; the element after the broken one
     // keeps its picture.

@@ -3,13 +3,14 @@
 
 #include "RecitationScene.h"
 
-#include "platform/scene/Log.h"
 #include "platform/storage/PreferencesStore.h"
 #include "platform/ui/TextLabel.h"
 #include "recitation/PlayerSettings.h"
+#include "tests/support/ExpectLoggedError.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,6 @@ std::filesystem::path TemporaryFolder() {
 class LearnerPlayerTest : public ::testing::Test {
 protected:
     ~LearnerPlayerTest() override {
-        engine::SetLogSink({});
         std::error_code ignored;
         std::filesystem::remove_all(_folder, ignored);
     }
@@ -202,15 +202,14 @@ TEST_F(LearnerPlayerTest, StoredSettingsThatAreNotOfTheCycleFallBackWithOneLogLi
         SCOPED_TRACE(std::string(c.speed) + " / " + c.repeat);
         _store.WriteString(PlayerSettings::SpeedKey, c.speed);
         _store.WriteString(PlayerSettings::RepeatKey, c.repeat);
-        std::vector<std::string> lines;
-        engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+        // Each line names its key, and only lines of the player's keys are declared.
+        std::optional<ExpectLoggedError> fellBack;
+        if (c.logLines > 0)
+            fellBack.emplace("preferences: player");
         Start();
-        engine::SetLogSink({});
         EXPECT_EQ(Player().Speed(), c.expectedSpeed);
         EXPECT_EQ(Player().RepeatCount(), c.expectedRepeat);
-        ASSERT_EQ(static_cast<int>(lines.size()), c.logLines);
-        for (const std::string& line : lines)
-            EXPECT_NE(line.find("player"), std::string::npos) << line;
+        EXPECT_EQ(fellBack ? static_cast<int>(fellBack->Lines().size()) : 0, c.logLines);
     }
 }
 

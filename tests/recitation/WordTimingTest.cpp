@@ -4,7 +4,7 @@
 #include "recitation/WordTiming.h"
 #include "platform/media/AudioClip.h"
 #include "platform/media/Picture.h"
-#include "platform/scene/Log.h"
+#include "tests/support/ExpectLoggedError.h"
 
 #include <gtest/gtest.h>
 
@@ -38,16 +38,6 @@ std::string Replaced(const std::string& from, const std::string& to) {
     return text;
 }
 
-struct Captured {
-    Captured() {
-        engine::SetLogSink([this](std::string_view line) { lines.emplace_back(line); });
-    }
-    ~Captured() { engine::SetLogSink({}); }
-    Captured(const Captured&) = delete;
-    Captured& operator=(const Captured&) = delete;
-    std::vector<std::string> lines;
-};
-
 } // namespace
 
 TEST(WordTiming, ABrokenFileLightsNothingAndLogsOneLineNamingItAndTheFault) {
@@ -76,22 +66,20 @@ TEST(WordTiming, ABrokenFileLightsNothingAndLogsOneLineNamingItAndTheFault) {
     };
     for (const BrokenCase& c : cases) {
         SCOPED_TRACE(c.what);
-        Captured log;
+        ExpectLoggedError logged(c.says);
         EXPECT_FALSE(WordTiming::Parse("recitations/9.words.json", c.text, 2.0, c.pictureWords, Picture));
-        ASSERT_EQ(log.lines.size(), 1U);
-        EXPECT_NE(log.lines[0].find("recitations/9.words.json: "), std::string::npos) << log.lines[0];
-        EXPECT_NE(log.lines[0].find(c.says), std::string::npos) << log.lines[0];
+        ASSERT_EQ(logged.Lines().size(), 1U);
+        EXPECT_NE(logged.Lines()[0].find("recitations/9.words.json: "), std::string::npos)
+            << logged.Lines()[0];
     }
     {
         SCOPED_TRACE("missing");
-        Captured log;
+        ExpectLoggedError logged("/nonexistent/recitations/9.words.json: cannot open");
         EXPECT_FALSE(WordTiming::Load("/nonexistent/recitations/9.words.json", 2.0, 2, Picture));
-        ASSERT_EQ(log.lines.size(), 1U);
-        EXPECT_NE(log.lines[0].find("/nonexistent/recitations/9.words.json: cannot open"), std::string::npos);
+        EXPECT_EQ(logged.Lines().size(), 1U);
     }
-    Captured log;
+    // A good file logs nothing (the test program fails a test on any line it did not declare).
     EXPECT_TRUE(WordTiming::Parse("good", GoodFile, 2.0, 2, Picture));
-    EXPECT_TRUE(log.lines.empty());
 }
 
 TEST(WordTiming, TheWordAtATimeIsTheOneWhoseSpanHoldsIt) {
@@ -108,7 +96,6 @@ TEST(WordTiming, EveryCommittedTimingFileFitsItsClipAndPicture) {
     std::ifstream countsFile(std::string(DUAS_SOURCE_DIR) + "/content/arabic/word-counts.json");
     std::vector<int> counts = nlohmann::json::parse(countsFile)["counts"];
     ASSERT_EQ(counts.size(), 58U);
-    Captured log;
     for (int id = 0; id < 58; ++id) {
         std::string content = std::string(DUAS_SOURCE_DIR) + "/content/";
         double length = engine::AudioClip(content + "recitations/" + std::to_string(id) + ".ogg").Length();
@@ -118,5 +105,4 @@ TEST(WordTiming, EveryCommittedTimingFileFitsItsClipAndPicture) {
                                      counts[static_cast<std::size_t>(id)], size))
             << id;
     }
-    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
 }

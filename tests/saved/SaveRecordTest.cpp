@@ -1,8 +1,8 @@
 #include "tests/book/BookScene.h"
 
-#include "platform/scene/Log.h"
 #include "saved/PreferencesSavedPages.h"
 #include "saved/SaveNotice.h"
+#include "tests/support/ExpectLoggedError.h"
 
 #include <cerrno>
 
@@ -29,11 +29,6 @@ constexpr const char* NoneSaved {
 // Book of sections of 3 and 4 pages: section 1 holds text IDs 3 to 6.
 class SaveRecordTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::SetLogSink([this](std::string_view line) { log.emplace_back(line); });
-    }
-    void TearDown() override { engine::SetLogSink({}); }
-
     void StartWith(const std::string& stored) {
         book.preferences->WriteString("Save", stored);
         book.Start();
@@ -62,7 +57,6 @@ protected:
     }
 
     BookScene book { { 3, 4 } };
-    std::vector<std::string> log;
 };
 
 } // namespace
@@ -126,6 +120,7 @@ TEST_F(SaveRecordTest, APauseWritesListsThatDifferFromTheStoredText) {
 
     const std::string withBadEntry =
         R"({"_amountOfSavedPages":2,"_sectionsID":[0,7],"_pageID":[2,0],"_textID":[2,0],"_languageID":[1,2]})";
+    ExpectLoggedError setAside("(entry 1 names section 7, which the book does not have)");
     StartWith(withBadEntry);
     EXPECT_EQ(Stored(), withBadEntry);
     book.scene->BroadcastPause(true);
@@ -177,7 +172,6 @@ TEST_F(SaveRecordTest, RestoreRebuildsCopiesInStoredOrderAndLanguage) {
     EXPECT_FALSE(book.Chapter(1).ActiveSelf());
     EXPECT_EQ(book.Controller().ChapterIsOpenNowID(), 0);
     EXPECT_TRUE(SetAside().empty());
-    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(SaveRecordTest, ArraysLongerThanTheCountRestoreOnlyTheCount) {
@@ -230,15 +224,14 @@ TEST_F(SaveRecordTest, BrokenEntriesAreSkippedAndTheTextKeptAside) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(book.PreferencesFolder());
         book.preferences = std::make_unique<engine::PreferencesStore>(book.PreferencesFolder());
-        log.clear();
+        ExpectLoggedError setAside("Save.set-aside-");
         StartWith(c.stored);
 
         EXPECT_EQ(CopyTexts(), c.restored);
         EXPECT_EQ(book.Controller().SavedTextIDs(), c.restored);
         EXPECT_EQ(book.Saved().InfoPage() != nullptr, c.restored.empty());
         EXPECT_EQ(SetAside(), (std::vector<std::string> { c.stored }));
-        ASSERT_EQ(log.size(), 1U);
-        EXPECT_THAT(log[0], HasSubstr("Save.set-aside-"));
+        ASSERT_EQ(setAside.Lines().size(), 1U);
         EXPECT_EQ(Stored(), c.stored) << "nothing written before the next pause or toggle";
 
         book.scene->BroadcastPause(true);
@@ -251,11 +244,11 @@ TEST_F(SaveRecordTest, BrokenEntriesAreSkippedAndTheTextKeptAside) {
 TEST_F(SaveRecordTest, ACountOfBillionsRestoresWhatTheListsHoldAndNamesTheFirstEntryPastThem) {
     std::string stored = R"({"_amountOfSavedPages":2147483647,"_sectionsID":[0,1],"_pageID":[2,0],)"
                          R"("_textID":[2,3],"_languageID":[0,2]})";
+    ExpectLoggedError pastTheLists("(entry 2 lies past the end of a list)");
     StartWith(stored);
     EXPECT_EQ(CopyTexts(), (std::vector<int> { 2, 3 }));
     EXPECT_EQ(SetAside(), (std::vector<std::string> { stored }));
-    ASSERT_EQ(log.size(), 1U);
-    EXPECT_THAT(log[0], HasSubstr("(entry 2 lies past the end of a list)"));
+    ASSERT_EQ(pastTheLists.Lines().size(), 1U);
     book.scene->BroadcastPause(true);
     EXPECT_EQ(Stored(), R"({"_amountOfSavedPages":2,"_sectionsID":[0,1],"_pageID":[2,0],"_textID":[2,3],)"
                         R"("_languageID":[0,2]})");
@@ -279,9 +272,9 @@ TEST_F(SaveRecordTest, ASaveAfterARestoreThatThrewReachesTheDisk) {
         PreferencesSavedPages _preferences;
     };
     book.makeStorage = [](engine::Scene& scene) { return std::make_unique<UnbuildableEntry>(scene); };
+    ExpectLoggedError unbuildable("MainController.OnCreate");
     book.Start();
-    ASSERT_EQ(log.size(), 1U);
-    EXPECT_THAT(log[0], HasSubstr("MainController.OnCreate"));
+    ASSERT_EQ(unbuildable.Lines().size(), 1U);
     book.Frame();
     EXPECT_FALSE(book.preferences->HasKey("Save"));
 
@@ -295,17 +288,13 @@ TEST_F(SaveRecordTest, ASaveAfterARestoreThatThrewReachesTheDisk) {
 TEST_F(SaveRecordTest, ABookThatFailsToBuildWritesNothingOverTheRecord) {
     std::filesystem::remove(book.PreferencesFolder().parent_path() / "content" / BookScene::SavedSprite);
     book.preferences->WriteString("Save", TwoSaved);
-    // The loader may refuse the template at once, or the controller's creation step fails
-    // on it; either way the scene that is left must not write.
-    std::string failure;
+    // The loader refuses the template's picture, and the scene is left half-built.
     try {
         book.Start();
+        ADD_FAILURE() << "the book was built after all";
     } catch (const std::exception& error) {
-        failure = error.what();
+        EXPECT_THAT(error.what(), HasSubstr(BookScene::SavedSprite));
     }
-    if (failure.empty() && !log.empty())
-        failure = log[0];
-    EXPECT_THAT(failure, HasSubstr(BookScene::SavedSprite)) << "the book was built after all";
     book.scene->BroadcastPause(true);
     book.Stop();
     EXPECT_EQ(Stored(), TwoSaved);

@@ -1,5 +1,10 @@
 // The main of every test program: tests run without a display and without a sound card,
-// whichever way they are started (ctest, the binary by hand, a debugger).
+// whichever way they are started (ctest, the binary by hand, a debugger), and a test fails
+// when it logs an error it did not declare (ExpectLoggedError.h).
+
+#include "tests/support/ExpectLoggedError.h"
+
+#include "platform/scene/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -10,5 +15,6 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     ::testing::InitGoogleTest(&argc, argv);
+    const engine::ScopedLogSink checked(&ExpectLoggedError::Check);
     return RUN_ALL_TESTS();
 }

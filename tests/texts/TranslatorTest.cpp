@@ -1,9 +1,9 @@
 #include "platform/scene/ClassRegistry.h"
-#include "platform/scene/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/ControlClasses.h"
 #include "platform/ui/TextLabel.h"
+#include "tests/support/ExpectLoggedError.h"
 #include "texts/TextsClasses.h"
 #include "texts/TranslatedText.h"
 
@@ -25,11 +25,7 @@ protected:
         RegisterTextsClasses(registry);
     }
 
-    void SetUp() override {
-        engine::SetLogSink([this](std::string_view line) { log.emplace_back(line); });
-        Switcher().SwitchLanguage(0);
-    }
-    void TearDown() override { engine::SetLogSink({}); }
+    void SetUp() override { Switcher().SwitchLanguage(0); }
 
     // Adds a node "name" with a label and a text element of `type` showing column `id`.
     TranslatedText& Add(const std::string& name, const char* type, int id) {
@@ -51,7 +47,6 @@ protected:
     }
 
     engine::Scene scene;
-    std::vector<std::string> log;
 
 private:
     TranslatedText* _switcher { nullptr };
@@ -134,9 +129,11 @@ TEST_F(TranslatorTest, SavedLanguageAloneChangesNothingUntilTheNextPass) {
 
 TEST_F(TranslatorTest, PassStopsAtABadElementKeepingTheEarlierOnesUpdated) {
     auto& before = Add("Before", "Button", 1);
+    ExpectLoggedError outside("text ID 58 is outside table Transcription");
     auto& bad = Add("Bad", "Transcription", 58);
     auto& after = Add("After", "Button", 2);
-    EXPECT_THAT(log.back(), HasSubstr("text ID 58 is outside table Transcription"));
+    // Each load into the test's scene enables every element again, and each pass stops at /Bad.
+    EXPECT_THAT(outside.Lines().front(), HasSubstr("OnEnable on /Bad"));
     after.SetText("old");
 
     EXPECT_THROW(before.SwitchLanguage(2), std::out_of_range);
@@ -220,12 +217,12 @@ TEST_F(TranslatorTest, ElementUnderAnInactiveNodeRegistersOnFirstActivation) {
 }
 
 TEST_F(TranslatorTest, ElementWithoutALabelIsReportedAndLeftOutOfThePass) {
+    ExpectLoggedError reported("needs a TextLabel");
     engine::SceneLoader::Load(scene, engine::Json::parse(R"({ "nodes": [ { "name": "Bare",
         "components": [ { "class": "TranslatedText", "type": "Button", "textID": 1 } ] } ] })"),
                               "test.json");
-    ASSERT_FALSE(log.empty());
-    EXPECT_THAT(log.back(), HasSubstr("/Bare"));
-    EXPECT_THAT(log.back(), HasSubstr("needs a TextLabel"));
+    ASSERT_EQ(reported.Lines().size(), 1U);
+    EXPECT_THAT(reported.Lines()[0], HasSubstr("/Bare"));
     auto& other = Add("Other", "Button", 2);
     other.SwitchLanguage(2);
     EXPECT_EQ(other.Text(), Cell(Button, Languages::Russian, 2));
@@ -296,6 +293,7 @@ TEST_F(TranslatorTest, APassRendersEveryElementWhoseOwnInputsChangedSinceTheLast
     EXPECT_EQ(other.Text(), Cell(Button, Languages::Ingush, 3));
 
     // After a pass that stopped at a bad element, the next one still reaches the rest.
+    ExpectLoggedError outside("text ID 58 is outside table Transcription");
     auto& bad = Add("Bad", "Transcription", 58);
     auto& after = Add("After", "Button", 4);
     after.SetText("typed over");

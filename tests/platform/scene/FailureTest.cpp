@@ -1,6 +1,6 @@
 #include "platform/scene/Event.h"
-#include "platform/scene/Log.h"
 #include "platform/scene/Scene.h"
+#include "tests/support/ExpectLoggedError.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,15 +11,6 @@ using namespace engine;
 using ::testing::HasSubstr;
 
 namespace {
-
-// Captures error lines for one test.
-struct CapturedLog {
-    std::vector<std::string> lines;
-    CapturedLog() {
-        SetLogSink([this](std::string_view line) { lines.emplace_back(line); });
-    }
-    ~CapturedLog() { SetLogSink({}); }
-};
 
 // Walks its list in its frame step; an index past the end throws half-way.
 class ListWalker : public Component {
@@ -39,7 +30,7 @@ protected:
 
 TEST(Failure, IndexErrorEndsOnlyThatStepKeepingWhatItDidAndIsLoggedOnce) {
     Scene scene;
-    CapturedLog log;
+    ExpectLoggedError logged("OnFrame on /Walker");
     Node& node = scene.Root().AddChild("Walker");
     auto& broken = node.AddComponent<ListWalker>();
     auto& healthy = scene.Root().AddChild("Other").AddComponent<ListWalker>();
@@ -50,16 +41,15 @@ TEST(Failure, IndexErrorEndsOnlyThatStepKeepingWhatItDidAndIsLoggedOnce) {
 
     EXPECT_EQ(broken.seen, (std::vector<int> { 1, 2, 3 }));
     EXPECT_EQ(healthy.seen, (std::vector<int> { 1, 2, 3 }));
-    ASSERT_EQ(log.lines.size(), 1U);
-    EXPECT_THAT(log.lines[0], HasSubstr("OnFrame on /Walker"));
-    EXPECT_EQ(log.lines[0].find('\n'), std::string::npos);
+    ASSERT_EQ(logged.Lines().size(), 1U);
+    EXPECT_EQ(logged.Lines()[0].find('\n'), std::string::npos);
 
     scene.RunFrameSteps();
     EXPECT_EQ(broken.seen.size(), 6U) << "the failing component still gets its next frame";
 }
 
 TEST(Failure, ThrowingHandlerDoesNotStopTheOtherHandlers) {
-    CapturedLog log;
+    ExpectLoggedError logged("slider.onValueChanged");
     Event<int> changed("slider.onValueChanged");
     std::vector<int> received;
     changed.AddListener([&](int v) { received.push_back(v); });
@@ -69,7 +59,6 @@ TEST(Failure, ThrowingHandlerDoesNotStopTheOtherHandlers) {
     changed.Invoke(4);
 
     EXPECT_EQ(received, (std::vector<int> { 4, 40 }));
-    ASSERT_EQ(log.lines.size(), 1U);
-    EXPECT_THAT(log.lines[0], HasSubstr("slider.onValueChanged"));
-    EXPECT_THAT(log.lines[0], HasSubstr("index 9"));
+    ASSERT_EQ(logged.Lines().size(), 1U);
+    EXPECT_THAT(logged.Lines()[0], HasSubstr("index 9"));
 }

@@ -2,6 +2,7 @@
 #include "platform/scene/ClassRegistry.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneError.h"
+#include "tests/support/ExpectLoggedError.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -143,10 +144,13 @@ TEST_F(SceneLoaderTest, ControlBindingsCallOperationsWithTheirArguments) {
     EXPECT_EQ(scene.Root().Find("Copy")->GetComponent<Counter>()->count, 7);
     EXPECT_THAT(button.onChanged.Bindings()[0], HasSubstr("/Total:Counter.Add(5)"));
 
-    // A binding whose argument was destroyed passes an absent reference.
+    // A binding whose argument was destroyed passes an absent reference; the two whose
+    // target was destroyed each say so.
     scene.Destroy(*scene.Root().Find("Total"));
+    ExpectLoggedError absentTarget("Counter.onChanged: reference to an absent object");
     button.onChanged.Invoke();
     EXPECT_EQ(scene.Root().Find("Copy")->GetComponent<Counter>()->count, -1);
+    EXPECT_EQ(absentTarget.Lines().size(), 2U);
 }
 
 TEST_F(SceneLoaderTest, TemplateCopiesReferToTheirOwnNodes) {

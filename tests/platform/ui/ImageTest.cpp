@@ -2,9 +2,9 @@
 #include "platform/media/Picture.h"
 #include "platform/scene/AssetLibrary.h"
 #include "platform/scene/ClassRegistry.h"
-#include "platform/scene/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneLoader.h"
+#include "tests/support/ExpectLoggedError.h"
 
 #include <gtest/gtest.h>
 
@@ -92,8 +92,7 @@ TEST_F(PictureFiles, PictureThatDoesNotReadIsLeftOutAndReportedOnce) {
     engine::ClassRegistry::Instance().Add<engine::Graphic>("Graphic");
     engine::ClassRegistry::Instance().Add<engine::Image>("Image");
     Write("broken.png", "not a PNG file");
-    std::vector<std::string> said;
-    engine::SetLogSink([&said](std::string_view line) { said.emplace_back(line); });
+    ExpectLoggedError leftOut("broken.png");
     engine::Scene scene;
     engine::AssetLibrary assets(folder);
     engine::RegisterPictureLoader(assets);
@@ -102,11 +101,9 @@ TEST_F(PictureFiles, PictureThatDoesNotReadIsLeftOutAndReportedOnce) {
         { "name": "A", "components": [ { "class": "Image", "picture": "broken.png" } ] },
         { "name": "B", "components": [ { "class": "Image", "picture": "broken.png" } ] } ] })"),
                               "test.json");
-    engine::SetLogSink(nullptr);
     EXPECT_EQ(scene.Root().Find("A")->GetComponent<engine::Image>()->Picture(), nullptr);
     EXPECT_EQ(scene.Root().Find("B")->GetComponent<engine::Image>()->Picture(), nullptr);
-    ASSERT_EQ(said.size(), 1U);
-    EXPECT_NE(said[0].find("broken.png"), std::string::npos) << said[0];
+    EXPECT_EQ(leftOut.Lines().size(), 1U);
     EXPECT_EQ(assets.PathOf(nullptr), "");
 }
 

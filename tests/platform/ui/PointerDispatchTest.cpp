@@ -1,6 +1,7 @@
 #include "PointerTestScene.h"
 
 #include "platform/ui/PointerHandlers.h"
+#include "tests/support/ExpectLoggedError.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -212,6 +213,7 @@ TEST(PointerDispatch, ExecuteOnNodeReachesEveryHandlerOfTheNodeInOrder) {
     node.AddComponent<DragRecorder>().tag = "second";
     PointerEventData data;
 
+    ExpectLoggedError thrown("pointer handler (anonymous namespace)::ThrowingDrag on /N: broken handler");
     EXPECT_TRUE(ExecuteOnNode<DragHandler>(node, [&](DragHandler& h) { h.OnDrag(data); }));
     EXPECT_THAT(j.Take(), ElementsAre("first.drag", "second.drag"));
     EXPECT_FALSE(ExecuteOnNode<ScrollHandler>(node, [&](ScrollHandler& h) { h.OnScroll(data); }));
