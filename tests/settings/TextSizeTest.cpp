@@ -1,10 +1,10 @@
 // The text size's steps, the key it is kept under, and what a broken value comes back as.
 
 #include "settings/TextSize.h"
-#include "platform/scene/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/PreferencesStore.h"
 #include "platform/ui/TextLabel.h"
+#include "tests/support/ExpectLoggedError.h"
 
 #include <gtest/gtest.h>
 
@@ -23,12 +23,8 @@ protected:
                    ::testing::UnitTest::GetInstance()->current_test_info()->name())),
           store(_folder) {
         scene.SetPreferences(&store);
-        engine::SetLogSink([this](std::string_view line) { logged.emplace_back(line); });
     }
-    ~TextSizeTest() override {
-        engine::SetLogSink({});
-        std::filesystem::remove_all(_folder);
-    }
+    ~TextSizeTest() override { std::filesystem::remove_all(_folder); }
 
     // A second app on the same preferences folder, as the next start is.
     int StepAfterRestart() {
@@ -43,7 +39,6 @@ protected:
 public:
     engine::PreferencesStore store;
     engine::Scene scene;
-    std::vector<std::string> logged;
 };
 
 TEST_F(TextSizeTest, AFirstStartIsAt100PercentAndWritesNothing) {
@@ -52,7 +47,6 @@ TEST_F(TextSizeTest, AFirstStartIsAt100PercentAndWritesNothing) {
     EXPECT_DOUBLE_EQ(settings::TextScale(scene), 1.0);
     EXPECT_FLOAT_EQ(engine::TextLabel::TextScale(scene), 1.0F);
     EXPECT_FALSE(store.HasKey(settings::TextSizeKey));
-    EXPECT_TRUE(logged.empty());
 }
 
 TEST_F(TextSizeTest, StepsClampAtBothEnds) {
@@ -105,26 +99,24 @@ TEST_F(TextSizeTest, EveryStepScalesTheLabelsAndComesBackAfterARestart) {
                   std::to_string(settings::TextSizePercents.at(static_cast<std::size_t>(step))));
         EXPECT_EQ(StepAfterRestart(), step);
     }
-    EXPECT_TRUE(logged.empty());
 }
 
 TEST_F(TextSizeTest, ABrokenValueFallsBackTo100PercentWithOneLineNamingTheKey) {
     const char* broken[] = { "", "120 ", "1.2", "121", "-100", "2", "huge", "170%", "99999999999999999999" };
     for (const char* value : broken) {
         SCOPED_TRACE(std::string("stored '") + value + "'");
-        logged.clear();
+        ExpectLoggedError fellBack("\"TextSize\"");
         store.WriteString(settings::TextSizeKey, value);
         EXPECT_EQ(StepAfterRestart(), 1);
-        ASSERT_EQ(logged.size(), 1U);
-        EXPECT_NE(logged[0].find("\"TextSize\""), std::string::npos) << logged[0];
+        EXPECT_EQ(fellBack.Lines().size(), 1U);
     }
 }
 
 TEST_F(TextSizeTest, AKeyThatIsNoFileFallsBackToo) {
     std::filesystem::create_directories(store.Folder() / settings::TextSizeKey);
+    ExpectLoggedError fellBack("\"TextSize\"");
     EXPECT_EQ(StepAfterRestart(), 1);
-    ASSERT_EQ(logged.size(), 1U);
-    EXPECT_NE(logged[0].find("\"TextSize\""), std::string::npos) << logged[0];
+    EXPECT_EQ(fellBack.Lines().size(), 1U);
 }
 
 } // namespace

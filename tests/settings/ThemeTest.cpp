@@ -4,12 +4,12 @@
 
 #include "platform/scene/ClassRegistry.h"
 #include "platform/scene/ColorRoles.h"
-#include "platform/scene/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/storage/PreferencesStore.h"
 #include "platform/ui/ControlClasses.h"
 #include "platform/ui/Image.h"
+#include "tests/support/ExpectLoggedError.h"
 
 #include <gtest/gtest.h>
 
@@ -42,21 +42,17 @@ protected:
         store.emplace(_folder);
     }
     ~ThemeTest() override {
-        engine::SetLogSink({});
         _scene.reset();
         std::error_code ignored;
         std::filesystem::remove_all(_folder, ignored);
     }
 
-    // A start of the app on the preferences as they stand; the lines logged meanwhile.
-    engine::Scene& Start(std::vector<std::string>* log = nullptr) {
+    // A start of the app on the preferences as they stand.
+    engine::Scene& Start() {
         _scene.reset();
         _scene.emplace();
         _scene->SetPreferences(&*store);
-        if (log)
-            engine::SetLogSink([log](std::string_view line) { log->emplace_back(line); });
         engine::SceneLoader::Load(*_scene, engine::Json::parse(Description), "scene.json");
-        engine::SetLogSink({});
         return *_scene;
     }
     engine::Color IconColor() {
@@ -101,21 +97,21 @@ TEST_F(ThemeTest, AStoredValueThatIsNoThemeFallsBackToLightWithOneLineNamingTheK
     };
     for (const Case& c : cases) {
         store->WriteString(settings::ThemeKey, c.stored);
-        std::vector<std::string> log;
-        engine::Scene& scene = Start(&log);
+        std::optional<ExpectLoggedError> fellBack;
+        if (c.lines > 0)
+            fellBack.emplace("preferences: Theme");
+        engine::Scene& scene = Start();
         EXPECT_EQ(settings::CurrentTheme(scene), c.expected) << '"' << c.stored << '"';
         EXPECT_EQ(IconColor(), c.expected == Theme::Dark ? DarkInk : LightInk) << '"' << c.stored << '"';
-        ASSERT_EQ(static_cast<int>(log.size()), c.lines) << '"' << c.stored << '"';
-        for (const std::string& line : log)
-            EXPECT_NE(line.find("preferences: Theme"), std::string::npos) << line;
+        EXPECT_EQ(fellBack ? static_cast<int>(fellBack->Lines().size()) : 0, c.lines)
+            << '"' << c.stored << '"';
     }
     // A key that is no file cannot be read: light, and one line.
     std::filesystem::remove(store->Folder() / settings::ThemeKey);
     std::filesystem::create_directory(store->Folder() / settings::ThemeKey);
-    std::vector<std::string> log;
-    EXPECT_EQ(settings::CurrentTheme(Start(&log)), Theme::Light);
-    ASSERT_EQ(log.size(), 1U);
-    EXPECT_NE(log[0].find("preferences: Theme"), std::string::npos) << log[0];
+    ExpectLoggedError fellBack("preferences: Theme");
+    EXPECT_EQ(settings::CurrentTheme(Start()), Theme::Light);
+    EXPECT_EQ(fellBack.Lines().size(), 1U);
 }
 
 TEST_F(ThemeTest, TheControlSetsAndTogglesAndRefusesANumberThatIsNoTheme) {
