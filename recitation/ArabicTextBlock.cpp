@@ -10,6 +10,7 @@
 #include "texts/TranslatedText.h"
 #include "texts/Translator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -78,7 +79,8 @@ void ArabicTextBlock::ShowSprite(std::optional<float> width) {
     float boxWidth = s * textureWidth / 100.0F;
     float boxHeight = s * textureHeight / 100.0F;
     box.Owner().Rect().SetSizeDelta({ boxWidth, boxHeight });
-    ScaleSoundRow(textScale);
+    // The buttons grow with the text and never shrink below the size the scene gives their taps.
+    ScaleSoundRow(std::max(textScale, 1.0F));
     // Every child counts, inactive ones too; the count is read anew before each addition.
     float height = 0;
     for (int i = 0; i < Owner().ChildCount(); ++i)

@@ -54,8 +54,8 @@ protected:
 private:
     // At the element's width, or at `width` where given.
     void ShowSprite(std::optional<float> width = std::nullopt);
-    // The sound buttons' row grows with the text: its height and its buttons' scale, times the
-    // text scale, from what the scene gave them.
+    // The sound buttons' row grows with the text: its height and its buttons' scale, times
+    // `scale`, from what the scene gave them.
     void ScaleSoundRow(float scale);
     // Where word `index` of the recitation lies in the shown picture's pixels, or nothing.
     std::optional<std::array<float, 4>> WordBox(const WordTiming& timing, std::size_t index) const;

@@ -20,6 +20,10 @@ namespace {
 const std::string Section5 = "/Canvas/Chapters/Sections/Section5/Pages/";
 const std::string NextPage = "drag 900 1000 200 1000 8\nwait 1\n";
 
+const std::string OpenTheLongestPage = "frames 2\ntap /Canvas/Chapters/Start/Book\n"
+                                       "tap /Canvas/Chapters/Menu/Scroll/Content/Entry5\n" +
+                                       NextPage + NextPage + NextPage;
+
 BenchBook& TheLongestPageOpen() {
     BenchBook::PrepareProcess();
     static ScratchFolder prefs("textsize");
@@ -28,9 +32,7 @@ BenchBook& TheLongestPageOpen() {
         BenchBook::Options options;
         options.prefs = prefs.Path();
         book = std::make_unique<BenchBook>(options);
-        book->Run(
-            "frames 2\ntap /Canvas/Chapters/Start/Book\ntap /Canvas/Chapters/Menu/Scroll/Content/Entry5\n" +
-            NextPage + NextPage + NextPage + "tap " + Section5 + "Page3/Bar/Save\nwait 1\n");
+        book->Run(OpenTheLongestPage + "tap " + Section5 + "Page3/Bar/Save\nwait 1\n");
     }
     return *book;
 }
@@ -70,6 +72,29 @@ void KeepingTheTextSize(benchmark::State& state) {
     settings::KeepTextSize(scene);
 }
 BENCHMARK(KeepingTheTextSize)->Unit(benchmark::kMillisecond);
+
+// The first change of a run to 170 %, on a book of its own: the fonts open at the new sizes
+// and the size's picture is read.
+void TheFirstChangeToTheLargestSize(benchmark::State& state) {
+    BenchBook::PrepareProcess();
+    static ScratchFolder prefs("textsize-first");
+    int run = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BenchBook::Options options;
+        options.prefs = prefs.Path() / std::to_string(run++);
+        auto book = std::make_unique<BenchBook>(options);
+        book->Run(OpenTheLongestPage);
+        book->GetScene().SetPreferences(nullptr);
+        state.ResumeTiming();
+        settings::SetTextSizeStep(book->GetScene(), 4);
+        book->Frame();
+        state.PauseTiming();
+        book.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(TheFirstChangeToTheLargestSize)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The frame alone at a size that stays, for what the change itself adds.
 void AFrameOfTheOpenPageAtRest(benchmark::State& state) {

@@ -231,9 +231,60 @@ TEST(TextSizeRun, ChangingTheSizeOnAnOpenPageLaysItOutAtOnceAndKeepsItsFolds) {
             EXPECT_EQ(back.blocks[0], before.blocks[0]);
             EXPECT_EQ(back.blocks[2], before.blocks[2]);
             EXPECT_NEAR(back.content, before.content, 1.0F);
+
+            // At every step every block holds all its lines and shows the picture of its size.
+            FoldTheTranslation(scene);
+            Drive(session, "wait 3\n");
+            for (int step = 0; step < static_cast<int>(settings::TextSizePercents.size()); ++step) {
+                SCOPED_TRACE("step " + std::to_string(step));
+                settings::SetTextSizeStep(scene, step);
+                Drive(session, "frames 1\n");
+                Measures m = Measures::Of(scene);
+                for (std::size_t i = 0; i < m.blocks.size(); ++i)
+                    EXPECT_NEAR(m.blocks[i], m.lines[i], 0.5F) << "block " << i + 1;
+                int percent = settings::TextSizePercents.at(static_cast<std::size_t>(step));
+                EXPECT_EQ(m.picture,
+                          percent == 100 ? "arabic/38.png" : "arabic/" + std::to_string(percent) + "/38.png");
+            }
+            settings::ResetTextSize(scene);
+            Drive(session, "frames 2\n");
         });
     }
     // The step back at 100 % was written too: the next start is at 100 %.
     App next(options, DUAS_BUILD_DIR "/content");
     next.Run([&](const App::Session& session) { EXPECT_EQ(settings::TextSizeStep(session.scene), 1); });
+}
+
+// The word being recited is lit where the picture of the size draws it, not where the 100 %
+// picture has it.
+TEST(TextSizeRun, TheRecitedWordIsLitInThePictureOfTheSize) {
+    Workspace w;
+    Store(w, "170");
+    const std::string page = "/Canvas/Chapters/Sections/Section7/Pages/Page";
+    RunResult run =
+        w.App("frames 2\ntap /Canvas/Chapters/Start/Book\ntap /Canvas/Chapters/Menu/Scroll/Content/Entry7\n"
+              "frames 2\ntap " +
+              page + "/Scroll/Content/Arabic/Sounds/Play\nwait 3.2\ndump " + w.File("d.json") + "\n");
+    ASSERT_TRUE(run.EndedWell()) << run.errors;
+    EXPECT_EQ(run.errors, "");
+    nlohmann::json d = w.Dump("d.json");
+    int text = ComponentAt(d, page, "Page")["fields"]["textsID"];
+    ASSERT_EQ(ArabicPicture(d, page), "arabic/170/" + std::to_string(text) + ".png");
+    const std::string box = page + "/Scroll/Content/Arabic/Box";
+    ASSERT_TRUE(NodeAt(d, box + "/Light")["activeInScene"]) << "a word is lit";
+    const nlohmann::json& picture = NodeAt(d, box)["rect"];
+    const nlohmann::json& light = NodeAt(d, box + "/Light")["rect"];
+    std::ifstream in(DUAS_SOURCE_DIR "/content/arabic/170/" + std::to_string(text) + ".boxes.json");
+    const nlohmann::json boxes = nlohmann::json::parse(in)["boxes"];
+    // Rectangles run from the screen's top-left corner; the picture is 1000 pixels wide.
+    float scale = picture[2].get<float>() / 1000;
+    bool found = false;
+    for (const auto& word : boxes) {
+        found =
+            found ||
+            (std::abs(light[0].get<float>() - (picture[0].get<float>() + word[0].get<float>() * scale)) < 1 &&
+             std::abs(light[1].get<float>() - (picture[1].get<float>() + word[1].get<float>() * scale)) < 1 &&
+             std::abs(light[2].get<float>() - word[2].get<float>() * scale) < 1);
+    }
+    EXPECT_TRUE(found) << "the light " << light.dump() << " is on no word of the picture at 170 %";
 }
