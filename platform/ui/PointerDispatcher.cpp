@@ -84,6 +84,17 @@ Node* ControlOf(Node* node) {
     return nullptr;
 }
 
+// Whether a component of the node that handles drags turns down the drag about to begin.
+bool DeclinesDragFrom(const Node& node, const PointerEventData& data) {
+    for (int i = 0; i < node.ComponentCount(); ++i) {
+        const Component& component = node.ComponentAt(i);
+        const auto* filter = dynamic_cast<const TouchAreaDragFilter*>(&component);
+        if (filter && component.IsEnabled() && !filter->TakesDragFromTouchArea(data))
+            return true;
+    }
+    return false;
+}
+
 bool IsWithin(const Node* node, const Node* ancestor) {
     for (; node; node = node->Parent()) {
         if (node == ancestor)
@@ -94,18 +105,20 @@ bool IsWithin(const Node* node, const Node* ancestor) {
 
 } // namespace
 
-Node* PointerDispatcher::Raycast(Scene& scene, Vec2 position) {
+PointerDispatcher::Hit PointerDispatcher::Resolve(Scene& scene, Vec2 position) {
     RaycastHits hits;
     RaycastTree(scene.Root(), position, true, hits);
     if (!hits.touch)
-        return hits.drawn;
+        return { hits.drawn, hits.drawn, false };
     // A point on a control's drawing is that control's, so a neighbour's touch area never
     // takes it; a control inside it (a field's clear control) keeps its own touch area.
     Node* control = ControlOf(hits.drawn);
     if (control && !IsWithin(hits.touch, control))
-        return hits.drawn;
-    return hits.touch;
+        return { hits.drawn, hits.drawn, false };
+    return { hits.touch, hits.drawn, true };
 }
+
+Node* PointerDispatcher::Raycast(Scene& scene, Vec2 position) { return Resolve(scene, position).node; }
 
 void PointerDispatcher::Press(Vec2 position, PointerButton button) {
     if (_pressed)
@@ -118,11 +131,18 @@ void PointerDispatcher::Press(Vec2 position, PointerButton button) {
 
     // Every target is chosen before any handler runs, so a handler that changes the tree
     // does not change where this press's events go.
-    Node* hit = Raycast(_scene, position);
-    Node* downNode = FindHandlerNode<PointerDownHandler>(hit);
-    _clickNode = FindHandlerNode<PointerClickHandler>(hit);
+    Hit hit = Resolve(_scene, position);
+    Node* downNode = FindHandlerNode<PointerDownHandler>(hit.node);
+    _clickNode = FindHandlerNode<PointerClickHandler>(hit.node);
     _data.pressedNode = downNode ? downNode : _clickNode.Get();
-    _data.dragNode = FindHandlerNode<DragHandler>(hit);
+    _data.dragNode = FindHandlerNode<DragHandler>(hit.node);
+    _data.inTouchArea = hit.inTouchArea;
+    _dragNodeBeneath = nullptr;
+    if (hit.inTouchArea) {
+        Node* beneath = FindHandlerNode<DragHandler>(hit.beneath);
+        if (beneath != _data.dragNode.Get())
+            _dragNodeBeneath = beneath;
+    }
 
     if (downNode)
         ExecuteOnNode<PointerDownHandler>(*downNode, [this](PointerDownHandler& h) {
@@ -130,10 +150,14 @@ void PointerDispatcher::Press(Vec2 position, PointerButton button) {
             h.OnPointerDown(_data);
         });
     if (Node* dragNode = _data.dragNode.Get())
-        ExecuteOnNode<InitializePotentialDragHandler>(*dragNode, [this](InitializePotentialDragHandler& h) {
-            _data.used = false;
-            h.OnInitializePotentialDrag(_data);
-        });
+        InitializePotentialDrag(*dragNode);
+}
+
+void PointerDispatcher::InitializePotentialDrag(Node& dragNode) {
+    ExecuteOnNode<InitializePotentialDragHandler>(dragNode, [this](InitializePotentialDragHandler& h) {
+        _data.used = false;
+        h.OnInitializePotentialDrag(_data);
+    });
 }
 
 void PointerDispatcher::Move(Vec2 position) {
@@ -168,6 +192,14 @@ void PointerDispatcher::ProcessMove() {
 void PointerDispatcher::BeginDrag() {
     _data.dragging = true;
     _clickNode = nullptr;
+    // A drag begun in a touch area beyond the drawing that its control declines (a sideways
+    // swipe beside a scrollbar's thin handle) goes where it would go without that area.
+    Node* chosen = _data.dragNode.Get();
+    if (Node* beneath = _dragNodeBeneath.Get(); beneath && chosen && DeclinesDragFrom(*chosen, _data)) {
+        _data.dragNode = beneath;
+        InitializePotentialDrag(*beneath);
+    }
+    _dragNodeBeneath = nullptr;
     // A press taken by another node (a button inside a scroll view) ends when the drag
     // begins, so that control lets go as the view starts to move.
     Node* pressed = _data.pressedNode.Get();

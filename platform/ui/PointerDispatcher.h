@@ -52,8 +52,18 @@ public:
     static Node* Raycast(Scene& scene, Vec2 position);
 
 private:
+    // Where a press at a point goes: the node, what is drawn there beneath its touch area
+    // (the node itself when the press lands on its drawing), and which of the two it was.
+    struct Hit {
+        Node* node { nullptr };
+        Node* beneath { nullptr };
+        bool inTouchArea { false };
+    };
+    static Hit Resolve(Scene& scene, Vec2 position);
+
     void ProcessMove();
     void BeginDrag();
+    void InitializePotentialDrag(Node& dragNode);
 
     Scene& _scene;
     float _dragThreshold { DefaultDragThreshold };
@@ -63,6 +73,9 @@ private:
     bool _pressed { false };
     PointerEventData _data;
     Ref<Node> _clickNode;
+    // For a press in a touch area: the drag handler of what is drawn beneath, which takes the
+    // drag if the control declines it (TouchAreaDragFilter).
+    Ref<Node> _dragNodeBeneath;
     WheelFilter _wheelFilter;
 };
 

@@ -28,6 +28,8 @@ struct PointerEventData {
     Vec2 scrollDelta {};
     // A press handler may turn this off so the drag starts with the first movement (sliders).
     bool useDragThreshold { true };
+    // The press landed in the hit node's touch area beyond what it draws (Graphic::TouchSize).
+    bool inTouchArea { false };
     // A handler may mark the event as dealt with; cleared before every event is sent.
     bool used { false };
 };

@@ -62,6 +62,15 @@ public:
     virtual void OnScroll(PointerEventData& data) = 0;
 };
 
+// A drag handler that may turn down a drag begun in its touch area beyond its drawing, by
+// the way the drag sets out (data.position against data.pressPosition, once the threshold is
+// passed); the drag then goes to the drag handler of what is drawn beneath.
+class TouchAreaDragFilter {
+public:
+    virtual ~TouchAreaDragFilter() = default;
+    virtual bool TakesDragFromTouchArea(const PointerEventData& data) const = 0;
+};
+
 // Whether the node has an enabled component that handles events of kind Handler.
 template <class Handler> bool HandlesOnNode(const Node& node) {
     for (int i = 0; i < node.ComponentCount(); ++i) {

@@ -3,6 +3,8 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/TouchArea.h"
 
+#include <cmath>
+
 namespace engine {
 
 void TrackControl::SetHandleRect(Node* node) {
@@ -47,7 +49,17 @@ void TrackControl::OnPointerDown(PointerEventData& data) {
     ValueFromPointer(data.position);
 }
 
-void TrackControl::OnInitializePotentialDrag(PointerEventData& data) { data.useDragThreshold = false; }
+void TrackControl::OnInitializePotentialDrag(PointerEventData& data) {
+    if (!data.inTouchArea)
+        data.useDragThreshold = false;
+}
+
+bool TrackControl::TakesDragFromTouchArea(const PointerEventData& data) const {
+    Vec2 moved = data.position - data.pressPosition;
+    float along = std::abs(Along(moved));
+    float across = std::abs(moved.x) + std::abs(moved.y) - along;
+    return along >= across;
+}
 
 void TrackControl::OnDrag(PointerEventData& data) {
     if (!Accepts(data))

@@ -11,13 +11,16 @@ namespace engine {
 // What a slider and a scrollbar share: a value in [0, 1] that a handle shows on a track, and
 // the pointer that moves it. A press on the handle holds it where the finger caught it, so it
 // does not jump; a press on the track beside it moves the value to the pointer at once;
-// dragging follows the pointer from the first movement (no drag threshold). Each change raises
-// the value-changed event. The derived control says where its track lies, which axis runs
-// along it, how a point on it maps to a value, and how the value is shown.
+// dragging follows the pointer from the first movement (no drag threshold), except from the
+// touch area beyond the drawing, where the drag threshold tells a drag along the track from
+// one across it. Each change raises the value-changed event. The derived control says where
+// its track lies, which axis runs along it, how a point on it maps to a value, and how the
+// value is shown.
 class TrackControl : public Component,
                      public PointerDownHandler,
                      public InitializePotentialDragHandler,
-                     public DragHandler {
+                     public DragHandler,
+                     public TouchAreaDragFilter {
 public:
     enum class Notify { No, Yes };
 
@@ -35,6 +38,9 @@ public:
     void OnPointerDown(PointerEventData& data) final;
     void OnInitializePotentialDrag(PointerEventData& data) final;
     void OnDrag(PointerEventData& data) final;
+    // From the touch area around a thin handle only a drag along the track moves it; one
+    // that sets out across it (a swipe to the next page) is left to what lies beneath.
+    bool TakesDragFromTouchArea(const PointerEventData& data) const final;
 
 protected:
     explicit TrackControl(const char* valueChangedName) : _onValueChanged(valueChangedName) {}

@@ -195,3 +195,30 @@ TEST(TouchTargetsRun, EveryControlOnEveryScreenTakesTheFingerOver48dp) {
         EXPECT_TRUE(small.str().empty()) << "under " << LeastTouchUnits << " units:" << small.str();
     }
 }
+
+// The scrollbar's handle takes the finger 132 wide, over the page's text at the right edge;
+// a reader's sideways swipe that starts there still turns the page.
+TEST(TouchTargetsRun, ASwipeBesideThePagesScrollbarTurnsThePage) {
+    const std::string section = "/Canvas/Chapters/Sections/Section5";
+    const std::string open = "frames 2\ntap /Canvas/Chapters/Start/Book\nwait 1\n"
+                             "tap /Canvas/Chapters/Menu/Scroll/Content/Entry5\nwait 1\n";
+    Workspace w;
+    ASSERT_TRUE(w.App(open + "dump " + w.File("before.json") + "\n").EndedWell());
+    nlohmann::json before = w.Dump("before.json");
+    const nlohmann::json& handle = NodeAt(before, section + "/Pages/Page/Scrollbar/Handle");
+    const nlohmann::json& text = NodeAt(before, section + "/Pages/Page/Scroll/Content/Block2/Text");
+    ASSERT_TRUE(handle["activeInScene"].get<bool>());
+    // Left of the drawn handle inside its area, on the translation's middle line.
+    double x = handle["rect"][0].get<double>() - 40;
+    double y = text["rect"][1].get<double>() + text["rect"][3].get<double>() / 2;
+    ASSERT_GE(x, handle["touchRect"][0].get<double>());
+    ASSERT_GT(y, handle["touchRect"][1].get<double>());
+    ASSERT_LT(y, handle["touchRect"][1].get<double>() + handle["touchRect"][3].get<double>());
+
+    std::ostringstream swipe;
+    swipe << open << "drag " << x << " " << y << " " << x - 700 << " " << y << " 10\nwait 2\ndump "
+          << w.File("after.json") << "\n";
+    RunResult run = w.App(swipe.str());
+    ASSERT_TRUE(run.EndedWell()) << run.errors;
+    EXPECT_DOUBLE_EQ(NodeAt(w.Dump("after.json"), section + "/Pages")["rect"][0].get<double>(), -1080);
+}

@@ -167,32 +167,66 @@ TEST(TouchArea, ADragBegunInAControlsAreaScrollsTheViewAroundIt) {
     EXPECT_GT(content.Rect().CanvasRect().Top() - top, 150);
 }
 
+namespace {
+
+// A page-tall viewport that scrolls both ways (its content is wider than the screen, as a
+// carousel's pages are) with a 12-wide vertical scrollbar on the right edge whose handle takes
+// the finger over 132.
+struct ThinBarScene : PointerScene {
+    Node* content { nullptr };
+    Node* handle { nullptr };
+    Scrollbar* scrollbar { nullptr };
+
+    ThinBarScene() {
+        Node& viewport = Box(scene.Root(), "Viewport", { 0, 100, 1080, 1700 });
+        viewport.AddComponent<Mask>();
+        content = &Box(viewport, "Content", { 0, -5100, 2160, 6800 });
+        Node& bar = Box(scene.Root(), "Scrollbar", { 1062, 100, 12, 1700 });
+        handle = &Box(bar, "Handle", {});
+        handle->GetComponent<Graphic>()->SetTouchSize({ 132, 132 });
+        scrollbar = &bar.AddComponent<Scrollbar>();
+        scrollbar->SetDirection(Scrollbar::Direction::Vertical);
+        scrollbar->SetHandleRect(handle);
+        auto& view = viewport.AddComponent<ScrollView>();
+        view.SetContent(content);
+        view.SetInertia(false);
+        view.SetMovement(ScrollView::MovementType::Clamped);
+        view.SetVerticalScrollbar(scrollbar);
+        Frames(1);
+    }
+    Rect HandleRect() const { return handle->Rect().CanvasRect(); }
+};
+
+} // namespace
+
 TEST(TouchArea, AThinHandleIsCaughtAcrossItsAreaWithoutJumping) {
-    PointerScene s;
-    Node& viewport = Box(s.scene.Root(), "Viewport", { 0, 100, 1080, 1700 });
-    viewport.AddComponent<Mask>();
-    Node& content = Box(viewport, "Content", { 0, -5100, 1080, 6800 });
-    Node& bar = Box(s.scene.Root(), "Scrollbar", { 1062, 100, 12, 1700 });
-    Node& handle = Box(bar, "Handle", {});
-    handle.GetComponent<Graphic>()->SetTouchSize({ 132, 132 });
-    auto& scrollbar = bar.AddComponent<Scrollbar>();
-    scrollbar.SetDirection(Scrollbar::Direction::Vertical);
-    scrollbar.SetHandleRect(&handle);
-    auto& view = viewport.AddComponent<ScrollView>();
-    view.SetContent(&content);
-    view.SetHorizontal(false);
-    view.SetInertia(false);
-    view.SetVerticalScrollbar(&scrollbar);
-    s.Frames(1);
-    Rect before = handle.Rect().CanvasRect();
+    ThinBarScene s;
+    Rect before = s.HandleRect();
     ASSERT_FLOAT_EQ(before.Top(), 1800);
     // 100 left of the 12-wide handle, near its lower end, then down by 300: the handle follows
     // the finger from where it caught it, without first centring on it.
     Vec2 press { before.x - 100, before.y + 20 };
     s.Drag(press, press - Vec2 { 0, 300 }, 10);
-    EXPECT_NEAR(handle.Rect().CanvasRect().Top(), 1500, 0.5F);
-    EXPECT_LT(scrollbar.Value(), 1);
+    EXPECT_NEAR(s.HandleRect().Top(), 1500, 0.5F);
+    EXPECT_LT(s.scrollbar->Value(), 1);
     // Outside the handle's area, the press on the drawn track still jumps.
     s.Tap({ 1068, 150 });
-    EXPECT_FLOAT_EQ(scrollbar.Value(), 0);
+    EXPECT_FLOAT_EQ(s.scrollbar->Value(), 0);
+}
+
+TEST(TouchArea, ASwipeAcrossAThinHandlesAreaGoesToTheViewBeneath) {
+    ThinBarScene s;
+    Rect handle = s.HandleRect();
+    float contentLeft = s.content->Rect().CanvasRect().x;
+    // Sideways from beside the handle, as a reader turns a page: the view beneath moves, the
+    // handle stays.
+    Vec2 press { handle.x - 60, handle.y + handle.height / 2 };
+    s.Drag(press, press - Vec2 { 400, 20 }, 10);
+    EXPECT_FLOAT_EQ(s.scrollbar->Value(), 1);
+    EXPECT_LT(s.content->Rect().CanvasRect().x, contentLeft - 300);
+    // On the drawn handle itself, the same swipe is the handle's: the view does not move.
+    float contentLeftAfter = s.content->Rect().CanvasRect().x;
+    Vec2 onHandle { handle.x + 6, handle.y + handle.height / 2 };
+    s.Drag(onHandle, onHandle - Vec2 { 400, 20 }, 10);
+    EXPECT_FLOAT_EQ(s.content->Rect().CanvasRect().x, contentLeftAfter);
 }
