@@ -2,6 +2,7 @@
 
 #include "app/DumpStates.h"
 #include "app/RegisterClasses.h"
+#include "app/RememberedWindow.h"
 #include "desktop/DesktopInput.h"
 #include "platform/headless/SceneDump.h"
 #include "platform/headless/ScriptDriver.h"
@@ -42,9 +43,11 @@ constexpr int HeadlessWidth = 1080;
 constexpr int HeadlessHeight = 1920;
 constexpr int WindowHeight = 960;
 
-// On Android a tablet held sideways would stretch every line across its width: the canvas
-// stops at 40 em of the 48-unit reading text and is centred.
-constexpr float AndroidWidestCanvas = 1920;
+// A tablet held sideways or a wide desktop window would stretch every line across its width:
+// the canvas stops at 40 em of the reading text (48 units at 100 %) at its current size, and
+// is centred.
+constexpr float ColumnEms = 40;
+constexpr float ReadingTextUnits = 48;
 
 bool RunsOnAndroid() { return std::strcmp(SDL_GetPlatform(), "Android") == 0; }
 
@@ -86,6 +89,8 @@ int App::Run(const std::function<void(const Session&)>& drive) {
     }
     if (_options.screenshot)
         Screenshot(*_options.screenshot);
+    if (_window)
+        _window->Save(_screen->Video().Window());
     _scene.BroadcastQuit();
     return 0;
 }
@@ -93,24 +98,6 @@ int App::Run(const std::function<void(const Session&)>& drive) {
 void App::StartPlatform() {
     if (_options.headless)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    engine::SdlVideo::Options video;
-    video.width = _options.headless ? HeadlessWidth : WindowWidth;
-    video.height = _options.headless ? HeadlessHeight : WindowHeight;
-    if (_options.headless)
-        video.renderer = engine::SdlVideo::RendererKind::Software;
-    _screen = std::make_unique<engine::SdlScreen>(video, _content);
-    bool android = _options.android || RunsOnAndroid();
-    if (android)
-        _screen->SetWidestCanvas(AndroidWidestCanvas);
-
-    if (_options.headless) {
-        _clock = std::make_unique<engine::TestClock>();
-        _audio = std::make_unique<engine::SilentAudioPlayer>();
-    } else {
-        _clock = std::make_unique<engine::SdlClock>();
-        _audio = std::make_unique<engine::SilentAudioPlayer>();
-        _audioPending = true;
-    }
     // SDL's folder only when none is given: computing it creates folders under HOME, which
     // may be unusable where --prefs is the point.
     std::filesystem::path prefs =
@@ -121,14 +108,47 @@ void App::StartPlatform() {
     _preferencesLock = std::make_unique<engine::FolderLock>(prefs);
     if (!_preferencesLock->Held())
         engine::LogError("duas: " + _preferencesLock->Problem() + "; going on without the lock");
+    engine::SdlVideo::Options video;
+    video.width = _options.headless ? HeadlessWidth : WindowWidth;
+    video.height = _options.headless ? HeadlessHeight : WindowHeight;
+    if (_options.headless)
+        video.renderer = engine::SdlVideo::RendererKind::Software;
+    // A phone's window is the screen; a desktop's opens where the reader left it, unless
+    // the command line gives its size.
+    if (!_options.headless && !RunsOnAndroid()) {
+        _window = std::make_unique<RememberedWindow>(*_preferences);
+        if (!_options.window)
+            _window->Restore(video);
+    }
+    if (_options.window) {
+        video.width = _options.window->width;
+        video.height = _options.window->height;
+    }
+    _screen = std::make_unique<engine::SdlScreen>(video, _content);
+    bool android = _options.android || RunsOnAndroid();
+
+    if (_options.headless) {
+        _clock = std::make_unique<engine::TestClock>();
+        _audio = std::make_unique<engine::SilentAudioPlayer>();
+    } else {
+        _clock = std::make_unique<engine::SdlClock>();
+        _audio = std::make_unique<engine::SilentAudioPlayer>();
+        _audioPending = true;
+    }
 
     _scene.SetAssets(&_assets);
     _scene.SetAudio(_audio.get());
     _scene.SetPreferences(_preferences.get());
     _scene.SetIsAndroid(android);
     if (!_options.headless) {
-        _textInput = std::make_unique<engine::SdlTextInput>(
-            [this](const engine::Rect& canvas) { return _screen->Scaler().CanvasToWindow(canvas); });
+        _textInput = std::make_unique<engine::SdlTextInput>([this](const engine::Rect& canvas) {
+            // The canvas maps to drawable pixels; SDL places the input method in window points,
+            // fewer on a high-DPI screen.
+            engine::Rect pixels = _screen->Scaler().CanvasToWindow(canvas);
+            engine::Vec2 toPoints = PixelsToPoints();
+            return engine::Rect { pixels.x * toPoints.x, pixels.y * toPoints.y, pixels.width * toPoints.x,
+                                  pixels.height * toPoints.y };
+        });
         _scene.SetTextInput(_textInput.get());
     }
     RegisterAssetLoaders(_assets);
@@ -151,8 +171,7 @@ void App::StartPlatform() {
                           if (_desktop)
                               _desktop->Update();
                       },
-                       [this](double seconds) { _audio->Update(seconds); },
-                       [this] { _screen->Layout(_scene); },
+                       [this](double seconds) { _audio->Update(seconds); }, [this] { Layout(); },
                        [this] {
                            // In the background the drawing context may already be gone.
                            if (_paused)
@@ -164,7 +183,7 @@ void App::StartPlatform() {
 
 void App::BuildScene() {
     // The root has the canvas's size before any component is created.
-    _screen->Layout(_scene);
+    Layout();
     PreferencesSavedPages::InstallIn(_scene);
     // An absolute --scene path replaces the content folder in the join.
     // A creation step that fails while the scene is built (a template or a picture the book
@@ -178,19 +197,31 @@ void App::BuildScene() {
         throw engine::SceneError(failures.front());
 }
 
-engine::Vec2 App::WindowPointToCanvas(engine::Vec2 windowPoint) const {
-    // SDL reports the pointer in window points; drawing happens in pixels.
+engine::Vec2 App::PixelsToPoints() const {
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(_screen->Video().Window(), &width, &height);
     engine::Vec2 pixels = _screen->Video().DrawableSize();
-    engine::Vec2 scale { width > 0 ? pixels.x / static_cast<float>(width) : 1,
-                         height > 0 ? pixels.y / static_cast<float>(height) : 1 };
+    return { pixels.x > 0 ? static_cast<float>(width) / pixels.x : 1,
+             pixels.y > 0 ? static_cast<float>(height) / pixels.y : 1 };
+}
+
+engine::Vec2 App::WindowPointToCanvas(engine::Vec2 windowPoint) const {
+    // SDL reports the pointer in window points; drawing happens in pixels.
+    engine::Vec2 toPoints = PixelsToPoints();
+    engine::Vec2 scale { toPoints.x > 0 ? 1 / toPoints.x : 1, toPoints.y > 0 ? 1 / toPoints.y : 1 };
     return _screen->Scaler().WindowToCanvas(windowPoint * scale);
+}
+
+void App::Layout() {
+    _screen->SetWidestCanvas(ColumnEms * ReadingTextUnits * static_cast<float>(settings::TextScale(_scene)));
+    _screen->Layout(_scene);
 }
 
 void App::RunFrame() {
     _loop->RunFrame();
+    if (_window)
+        _window->Follow(_screen->Video().Window());
     if (_audioPending)
         OpenAudioDevice();
 }
@@ -238,7 +269,7 @@ void App::Pause(bool paused) {
 }
 
 void App::Screenshot(const std::filesystem::path& file) {
-    _screen->Layout(_scene);
+    Layout();
     _screen->RequestScreenshot(file);
     _screen->Draw(_scene);
 }
@@ -263,6 +294,8 @@ engine::Json App::Dump() {
     dump["textInput"] = _scene.TextInput().Active();
     dump["screen"] = DumpScreen(_screen->Scaler(), _screen->Density());
     dump["screen"]["fullScreen"] = _screen->Video().FullScreen();
+    if (_window)
+        dump["window"] = RememberedWindow::Dump(_screen->Video().Window());
     return dump;
 }
 

@@ -30,6 +30,8 @@ class DesktopInput;
 // The program around the scene: the platform's services (screen, sound, preferences,
 // input), the scene built from content/scene.json, and the loop that runs it, either in
 // a window until the reader quits or headless from a script on a test clock.
+class RememberedWindow;
+
 class App {
 public:
     App(AppOptions options, std::filesystem::path content);
@@ -54,6 +56,8 @@ private:
     void StartPlatform();
     void BuildScene();
     void RunFrame();
+    // The layout stage: the canvas fitted to the window, capped to the reading column.
+    void Layout();
     // The sound device and its player, in place of the silent stand-in of the first frame.
     void OpenAudioDevice();
     // A frame that draws even in a headless run.
@@ -66,6 +70,8 @@ private:
     void Screenshot(const std::filesystem::path& file);
     engine::Json Dump();
     engine::Vec2 WindowPointToCanvas(engine::Vec2 windowPoint) const;
+    // Window points per drawable pixel on each axis: 0.5 on a screen of twice the density.
+    engine::Vec2 PixelsToPoints() const;
 
     AppOptions _options;
     std::filesystem::path _content;
@@ -75,6 +81,8 @@ private:
     std::unique_ptr<engine::PreferencesStore> _preferences;
     std::unique_ptr<engine::FolderLock> _preferencesLock;
     std::unique_ptr<engine::SdlScreen> _screen;
+    // A desktop window's size and place between runs; none headless and on Android.
+    std::unique_ptr<RememberedWindow> _window;
     std::unique_ptr<engine::Clock> _clock;
     // Windowed runs only: headless runs keep the scene's plain text input, with a clipboard
     // of its own.

@@ -3,6 +3,29 @@
 
 #include "app/ContentFolder.h"
 
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+// "1280x720": both 100 to 16384.
+AppOptions::Size WindowSize(const std::string& text) {
+    AppOptions::Size size;
+    std::size_t x = text.find('x');
+    auto number = [](std::string_view part, int& out) {
+        const char* end = part.data() + part.size();
+        auto [at, error] = std::from_chars(part.data(), end, out);
+        return error == std::errc() && at == end && out >= 100 && out <= 16384;
+    };
+    if (x == std::string::npos || !number(std::string_view(text).substr(0, x), size.width) ||
+        !number(std::string_view(text).substr(x + 1), size.height))
+        throw UsageError("--window takes WIDTHxHEIGHT, each 100 to 16384, not '" + engine::Excerpt(text) +
+                         "'");
+    return size;
+}
+
+} // namespace
+
 const char* AppOptions::Help() {
     return "Usage: duas [OPTION]...\n"
            "Quranic supplications for Ingush, Chechen and Russian readers.\n"
@@ -13,6 +36,7 @@ const char* AppOptions::Help() {
            "  --prefs DIR           keep the preferences in DIR instead of the per-user folder\n"
            "  --content DIR         read the content from DIR instead of looking for it\n"
            "  --scene FILE          run FILE instead of scene.json (relative: within the content folder)\n"
+           "  --window WxH          open the window (headless: the screen) W by H, as 1280x720\n"
            "  --android             behave as on Android (the back key steps back, then quits)\n"
            "  --help                print this help and exit\n"
            "  --version             print the version and exit\n";
@@ -47,6 +71,8 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& arguments) {
             options.content = value();
         else if (option == "--scene")
             options.scene = value();
+        else if (option == "--window")
+            options.window = WindowSize(value());
         else
             throw UsageError("unknown option '" + engine::Excerpt(option) + "'");
     }

@@ -23,6 +23,13 @@ struct AppOptions {
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> content;
     std::optional<std::filesystem::path> scene;
+    // --window WIDTHxHEIGHT: the window's size in points, or a headless screen's in pixels,
+    // in place of the remembered or the default one.
+    struct Size {
+        int width { 0 };
+        int height { 0 };
+    };
+    std::optional<Size> window;
 
     static AppOptions Parse(const std::vector<std::string>& arguments);
     // What --help prints.

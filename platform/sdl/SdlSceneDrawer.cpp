@@ -236,6 +236,14 @@ void SdlSceneDrawer::DrawLabel(const TextLabel& label, const Rect& canvasRect, c
         dst.y = std::round(dst.y);
         dst.w = static_cast<float>(line.width) * scale.x / scale.y;
         dst.h = static_cast<float>(line.height);
+        // Hinted at a small pixel size (a wide window's canvas is drawn small), a line comes out
+        // a little wider than it measured at the label's own size: squeezed into the label by
+        // that little, it keeps inside its column instead of running past the margin.
+        SDL_FRect room = ToSdl(_scaler->CanvasToWindow(canvasRect));
+        if (dst.w > room.w + 1) {
+            dst.x = std::round(room.x);
+            dst.w = room.w;
+        }
         SDL_SetTextureColorMod(line.texture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(line.texture, color.a);
         SDL_RenderCopyF(_renderer, line.texture, nullptr, &dst);

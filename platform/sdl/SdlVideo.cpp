@@ -28,9 +28,12 @@ bool SdlVideo::IsHeadlessDriver() {
 SdlVideo::SdlVideo(const Options& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         Fail("SDL video");
-    _window =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                         options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    constexpr int systemsChoice = static_cast<int>(SDL_WINDOWPOS_UNDEFINED);
+    int x = options.position ? static_cast<int>(options.position->x) : systemsChoice;
+    int y = options.position ? static_cast<int>(options.position->y) : systemsChoice;
+    Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.maximized ? SDL_WINDOW_MAXIMIZED : 0);
+    _window = SDL_CreateWindow(options.title.c_str(), x, y, options.width, options.height, flags);
     if (!_window) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         Fail("SDL window");

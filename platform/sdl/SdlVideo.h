@@ -2,6 +2,7 @@
 
 #include "platform/core/Math.h"
 
+#include <optional>
 #include <string>
 
 struct SDL_Window;
@@ -21,6 +22,10 @@ public:
         std::string title { "Duas" };
         int width { 540 };
         int height { 960 };
+        // Where the window's drawing area opens, in the screen's points; the system's choice
+        // when not given.
+        std::optional<Vec2> position;
+        bool maximized { false };
         RendererKind renderer { RendererKind::Hardware };
     };
 

@@ -23,10 +23,18 @@ TEST(AppOptions, HelpListsEveryOptionItReads) {
     EXPECT_TRUE(AppOptions::Parse({ "--version" }).version);
     std::string help = AppOptions::Help();
     for (const char* option : { "--headless", "--script", "--prefs", "--android", "--screenshot", "--content",
-                                "--scene", "--help", "--version" }) {
+                                "--scene", "--window", "--help", "--version" }) {
         std::string line = std::string("\n  ") + option + " ";
         EXPECT_THAT(help, HasSubstr(line)) << option << " has no line of its own";
     }
+}
+
+TEST(AppOptions, TheWindowSizeIsWidthByHeight) {
+    auto options = AppOptions::Parse({ "--window", "1280x720" });
+    ASSERT_TRUE(options.window);
+    EXPECT_EQ(options.window->width, 1280);
+    EXPECT_EQ(options.window->height, 720);
+    EXPECT_FALSE(AppOptions::Parse({}).window);
 }
 
 TEST(AppOptions, RefusesWhatItDoesNotKnow) {
@@ -38,6 +46,13 @@ TEST(AppOptions, RefusesWhatItDoesNotKnow) {
         { { "--fast" }, "unknown option '--fast'" },
         { { "--script" }, "--script needs a value" },
         { { "--headless", "--prefs" }, "--prefs needs a value" },
+        { { "--window" }, "--window needs a value" },
+        { { "--window", "1280" }, "--window takes WIDTHxHEIGHT" },
+        { { "--window", "1280x" }, "--window takes WIDTHxHEIGHT" },
+        { { "--window", "x720" }, "--window takes WIDTHxHEIGHT" },
+        { { "--window", "99x720" }, "each 100 to 16384, not '99x720'" },
+        { { "--window", "1280x720x2" }, "--window takes WIDTHxHEIGHT" },
+        { { "--window", "-1280x720" }, "--window takes WIDTHxHEIGHT" },
     };
     for (const Case& c : cases) {
         try {

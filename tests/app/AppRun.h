@@ -55,9 +55,10 @@ struct Workspace {
     // not start); Finish or Kill ends the run.
     pid_t Start(const std::string& script, std::vector<std::string> extra = {}) const {
         std::ofstream(folder / "script.txt") << script;
-        std::vector<std::string> arguments = { DUAS_APP,   "--headless",
-                                               "--script", (folder / "script.txt").string(),
-                                               "--prefs",  (folder / "prefs").string() };
+        std::vector<std::string> arguments = { DUAS_APP, "--script", (folder / "script.txt").string(),
+                                               "--prefs", (folder / "prefs").string() };
+        if (!windowed)
+            arguments.insert(arguments.begin() + 1, "--headless");
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         std::vector<char*> argv;
         argv.reserve(arguments.size() + 1);
@@ -85,6 +86,10 @@ struct Workspace {
         posix_spawn_file_actions_destroy(&actions);
         return pid;
     }
+
+    // A run with a window (the environment's video driver, offscreen in tests) instead of a
+    // headless one: a real clock, a sound device, the window's remembered place.
+    bool windowed { false };
 
     // Runs as root keep root's permissions but not its power to pass them by, so that a file
     // or folder without read or write permission refuses the app as it refuses a reader.
