@@ -4,6 +4,7 @@
 #include "find/Fragment.h"
 #include "find/MatchLight.h"
 #include "find/OpenPage.h"
+#include "platform/scene/ColorRoles.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-// The palette's lit word.
+// The lit word of a scene without a palette; the palette's "lit" otherwise.
 const engine::Color LitColor = engine::Color::FromBytes(0xEB, 0xCB, 0x9C);
 // The language controls' own names, as a tag before a fragment in another language.
 constexpr const char* LanguageNames[] = { "Г1алг1ай", "Нохчийн", "Русский" };
@@ -173,7 +174,8 @@ void SearchScreen::PlaceLights() {
         if (width == light.width)
             continue;
         light.width = width;
-        LightMatch(*label, *lights, light.begin, light.end, LitColor);
+        LightMatch(*label, *lights, light.begin, light.end,
+                   engine::ColorRoles::Get(GetScene(), "lit", LitColor));
     }
 }
 

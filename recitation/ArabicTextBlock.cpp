@@ -68,7 +68,7 @@ void ArabicTextBlock::ShowSprite(std::optional<float> width) {
     _sizedBoxes.reset();
     if (sized)
         _sizedBoxes = sized->boxes;
-    if (engine::Image* ink = _wordInk.Get(); ink && _boxColor)
+    if (engine::Image* ink = _wordInk.Get(); ink && _inkShown)
         ink->SetPicture(box.Picture());
     float w = width ? *width : Owner().Rect().Size().x;
     // Single precision, in this order, as the layout expects: the picture scaled to width w
@@ -196,16 +196,21 @@ void ArabicTextBlock::ShowLitWord(const WordTiming::Word* word) {
         light->SetActive(false);
         if (ink)
             ink->Owner().SetActive(false);
-        if (_boxColor)
-            box.SetColor(*_boxColor);
-        _boxColor.reset();
+        if (_inkShown)
+            box.SetFillAmount(1);
+        _inkShown = false;
         return;
     }
-    if (ink && !_boxColor) {
-        _boxColor = box.GetColor();
+    if (ink && !_inkShown) {
+        // The ink draws the box's picture again over the light, so the box draws nothing
+        // meanwhile: by its fill amount, which leaves its colour (a role that a theme may
+        // rewrite at any moment) alone. The ink's own colour is the box's, and is bound to the
+        // same role where the scene gives it one.
+        _inkShown = true;
         ink->SetPicture(box.Picture());
-        ink->SetColor(*_boxColor);
-        box.SetColor({ _boxColor->r, _boxColor->g, _boxColor->b, 0 });
+        ink->SetMask(box.Mask());
+        ink->SetColor(box.GetColor());
+        box.SetFillAmount(0);
         ink->Owner().SetActive(true);
     }
     // Picture pixels to the box's units: the box shows the picture scaled to its width.

@@ -71,7 +71,7 @@ private:
     // The picture drawn again over the light while a word is lit, the box's own drawing then
     // made clear, so the light lies behind the ink and the ink keeps its colour.
     engine::Ref<engine::Image> _wordInk;
-    std::optional<engine::Color> _boxColor;
+    bool _inkShown { false };
     engine::Ref<engine::Node> _soundRow;
     struct SoundRowBase {
         float height { 0 };

@@ -4,6 +4,7 @@
 #include "recitation/ArabicTextBlock.h"
 #include "recitation/ArabicTextController.h"
 #include "recitation/AudioConrol.h"
+#include "recitation/LoopGlyph.h"
 #include "recitation/WordTap.h"
 
 void RegisterRecitationClasses(engine::ClassRegistry& registry) {
@@ -11,4 +12,5 @@ void RegisterRecitationClasses(engine::ClassRegistry& registry) {
     registry.Add<ArabicTextController>("ArabicTextController");
     registry.Add<ArabicTextBlock>("ArabicTextBlock");
     registry.Add<WordTap>("WordTap");
+    registry.Add<LoopGlyph>("LoopGlyph");
 }

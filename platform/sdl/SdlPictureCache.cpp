@@ -18,14 +18,46 @@ SdlPictureCache::~SdlPictureCache() {
     }
 }
 
-SDL_Texture* SdlPictureCache::Texture(const Picture& picture) {
-    auto [it, added] = _entries.try_emplace(picture.Serial());
+namespace {
+
+// White with the picture's coverage as alpha; null (IMG_GetError or SDL_GetError says why)
+// when the file cannot be decoded.
+SDL_Texture* LoadMask(SDL_Renderer* renderer, const char* file) {
+    SDL_Surface* decoded = IMG_Load(file);
+    if (!decoded)
+        return nullptr;
+    bool hasAlpha = decoded->format->Amask != 0 || decoded->format->palette != nullptr;
+    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(decoded);
+    if (!pixels)
+        return nullptr;
+    for (int y = 0; y < pixels->h; ++y) {
+        auto* row = static_cast<Uint8*>(pixels->pixels) + static_cast<std::ptrdiff_t>(y) * pixels->pitch;
+        for (int x = 0; x < pixels->w; ++x) {
+            Uint8* p = row + static_cast<std::ptrdiff_t>(x) * 4;
+            if (!hasAlpha)
+                p[3] = static_cast<Uint8>(255 - (p[0] * 54 + p[1] * 183 + p[2] * 19) / 256);
+            p[0] = p[1] = p[2] = 255;
+        }
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, pixels);
+    SDL_FreeSurface(pixels);
+    return texture;
+}
+
+} // namespace
+
+SDL_Texture* SdlPictureCache::Texture(const Picture& picture, Use use) {
+    // One entry per use: a picture may be drawn both ways.
+    std::uint64_t key = picture.Serial() * 2 + (use == Use::Mask ? 1 : 0);
+    auto [it, added] = _entries.try_emplace(key);
     Entry& entry = it->second;
     entry.lastFrame = _frame;
     if (!added)
         return entry.texture;
     ++_decodes;
-    entry.texture = IMG_LoadTexture(_renderer, picture.File().c_str());
+    entry.texture = use == Use::Mask ? LoadMask(_renderer, picture.File().c_str())
+                                     : IMG_LoadTexture(_renderer, picture.File().c_str());
     if (!entry.texture) {
         // The entry stays, empty, so a broken file is not decoded again every frame.
         LogError("picture " + picture.File().string() + ": " + IMG_GetError());

@@ -27,9 +27,15 @@ public:
     SdlPictureCache(const SdlPictureCache&) = delete;
     SdlPictureCache& operator=(const SdlPictureCache&) = delete;
 
-    // The picture's texture, decoded now if it is not held; null when it cannot be decoded
-    // (logged once).
-    SDL_Texture* Texture(const Picture& picture);
+    // A picture is drawn in its own colours, or as a coverage mask: white where it covers, so
+    // that the image's colour tints it to any colour, light or dark, as a theme needs. The
+    // coverage is the picture's alpha (ink on transparency, as the content's are); a picture
+    // without transparency covers as much as it is dark.
+    enum class Use { Colors, Mask };
+
+    // The picture's texture for that use, decoded now if it is not held; null when it cannot
+    // be decoded (logged once).
+    SDL_Texture* Texture(const Picture& picture, Use use = Use::Colors);
     void EndFrame();
     // Drops every texture, for a renderer that lost them: each picture decodes again the
     // next time it is drawn (a broken one stays left out, said once).

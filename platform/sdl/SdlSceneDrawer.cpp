@@ -159,7 +159,8 @@ void SdlSceneDrawer::DrawImage(const Image& image, const Rect& canvasRect, const
             SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
         return;
     }
-    SDL_Texture* texture = _pictures.Texture(*picture);
+    SDL_Texture* texture =
+        _pictures.Texture(*picture, image.Mask() ? SdlPictureCache::Use::Mask : SdlPictureCache::Use::Colors);
     if (!texture)
         return;
     int width = 0;

@@ -1,4 +1,5 @@
 #include "platform/sdl/SdlScreen.h"
+#include "platform/scene/ColorRoles.h"
 
 #include "platform/layout/LayoutPass.h"
 #include "platform/scene/Scene.h"
@@ -43,7 +44,7 @@ void SdlScreen::Draw(Scene& scene) {
     _drawer.Prepare(scene.Root(), _scaler);
     // An opaque fill over the whole screen paints every pixel the background would.
     if (!_drawer.CoversScreen())
-        _video.Clear(Background);
+        _video.Clear(ColorRoles::Get(scene, "background", Background));
     _drawer.DrawPrepared();
     if (_screenshot) {
         std::filesystem::path file = std::move(*_screenshot);

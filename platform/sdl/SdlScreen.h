@@ -19,7 +19,8 @@ class Scene;
 // every scene it lays out or draws, while the screen lives), the canvas scaling and the drawer.
 class SdlScreen {
 public:
-    // Warm paper, behind everything the scene draws.
+    // Warm paper, behind everything the scene draws, unless the scene's palette has a
+    // "background".
     static constexpr Color Background { 0.96F, 0.93F, 0.86F, 1 };
 
     SdlScreen(const SdlVideo::Options& options, const std::filesystem::path& contentRoot,

@@ -16,7 +16,8 @@ void Image::Describe(ClassTable<Image>& table) {
     table.Inherit<Graphic>()
         .Field("picture", &Image::_picture)
         .Field("fillAmount", &Image::_fillAmount)
-        .Field("preserveAspect", &Image::_preserveAspect);
+        .Field("preserveAspect", &Image::_preserveAspect)
+        .Field("mask", &Image::_mask);
 }
 
 void RegisterPictureLoader(AssetLibrary& assets) {

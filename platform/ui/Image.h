@@ -22,6 +22,10 @@ public:
     // Draws the picture as large as fits the rectangle with its aspect ratio kept, centred.
     bool PreserveAspect() const { return _preserveAspect; }
     void SetPreserveAspect(bool preserve) { _preserveAspect = preserve; }
+    // The picture is a coverage mask: drawn in the colour (which then follows the theme)
+    // wherever it covers, its own colours unused: for the Arabic and the one-ink icons.
+    bool Mask() const { return _mask; }
+    void SetMask(bool mask) { _mask = mask; }
     // Pixel size of the picture's texture; (0, 0) without a picture.
     int TextureWidth() const { return _picture ? _picture->Width() : 0; }
     int TextureHeight() const { return _picture ? _picture->Height() : 0; }
@@ -32,6 +36,7 @@ private:
     std::shared_ptr<engine::Picture> _picture;
     float _fillAmount { 1 };
     bool _preserveAspect { false };
+    bool _mask { false };
 };
 
 // Lets scene descriptions name pictures by content path ("pictures/title.png"): reads
