@@ -13,5 +13,7 @@ void LoopGlyph::Show() {
 }
 
 void LoopGlyph::Describe(engine::ClassTable<LoopGlyph>& table) {
-    table.Field("glyph", &LoopGlyph::_glyph).Field("onColor", &LoopGlyph::_onColor).Field("offColor", &LoopGlyph::_offColor);
+    table.Field("glyph", &LoopGlyph::_glyph)
+        .Field("onColor", &LoopGlyph::_onColor)
+        .Field("offColor", &LoopGlyph::_offColor);
 }
