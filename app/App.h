@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppOptions.h"
+#include "app/FreedMemory.h"
 #include "platform/headless/ScriptDriver.h"
 #include "platform/scene/AssetLibrary.h"
 #include "platform/scene/Json.h"
@@ -73,6 +74,8 @@ private:
     // Window points per drawable pixel on each axis: 0.5 on a screen of twice the density.
     engine::Vec2 PixelsToPoints() const;
 
+    // First, so that it goes last: it gives back what the rest freed.
+    FreedMemory _freedMemory;
     AppOptions _options;
     std::filesystem::path _content;
     engine::AssetLibrary _assets;

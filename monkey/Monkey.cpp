@@ -1,6 +1,7 @@
 #include "monkey/Monkey.h"
 
 #include "book/MainController.h"
+#include "monkey/ProcessMemory.h"
 #include "platform/headless/Script.h"
 #include "platform/headless/ScriptDriver.h"
 #include "platform/scene/Log.h"
@@ -73,16 +74,6 @@ private:
     engine::ScopedLogSink _sink { [this](std::string_view line) { _lines.emplace_back(line); } };
 };
 
-// The process's resident memory, from /proc (0 where there is none).
-long ResidentMebibytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    if (!(statm >> pages >> resident))
-        return 0;
-    return resident * ::sysconf(_SC_PAGESIZE) / (1024L * 1024L);
-}
-
 class Runner {
 public:
     explicit Runner(const MonkeyOptions& options)
@@ -127,6 +118,9 @@ private:
         _session = &session;
         // The first frame starts the components (the carousels lay out their pages).
         hooks.runFrame();
+        // Before any cache holds a picture or a line: what each start costs, the same every
+        // time unless something outlives the app that made it.
+        _atLastStart = ProcessMemory::Now();
         Expect(_errors.Check());
         Expect(CheckBook(scene));
         if (_quit && !_result.failure && SavedLists::Of(MainController::TheOne(scene)) != _listsAtQuit)
@@ -176,9 +170,12 @@ private:
 
     void Progress() {
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();
-        *_options.progress << fmt::format("{} events, {:.0f} events/s, {} restarts, {} MiB in use\n", _number,
-                                          seconds > 0 ? static_cast<double>(_number) / seconds : 0.0,
-                                          _result.restarts, ResidentMebibytes())
+        ProcessMemory now = ProcessMemory::Now();
+        *_options.progress << fmt::format(
+                                  "{} events, {:.0f} events/s, {} restarts, {} KiB resident ({} KiB heap), "
+                                  "{} KiB resident at the last start\n",
+                                  _number, seconds > 0 ? static_cast<double>(_number) / seconds : 0.0,
+                                  _result.restarts, now.residentKiB, now.heapKiB, _atLastStart.residentKiB)
                            << std::flush;
     }
 
@@ -222,6 +219,7 @@ private:
     long _number { 0 };
     Event _event;
     const App::Session* _session { nullptr };
+    ProcessMemory _atLastStart;
     bool _quit { false };
     SavedLists _listsAtQuit;
     std::ofstream _script;

@@ -30,7 +30,8 @@ struct MonkeyOptions {
     std::optional<std::filesystem::path> scriptOut;
     // Where to save the screen when an invariant fails.
     std::optional<std::filesystem::path> failureScreenshot;
-    // Every this many events a line on `progress`: events so far, their rate, the memory in use.
+    // Every this many events a line on `progress`: events so far, their rate, the memory in use
+    // now and at the app's last start (ProcessMemory).
     long progressEvery { 0 };
     std::ostream* progress { nullptr };
     // A further invariant, checked after every event with the others.

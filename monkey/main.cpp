@@ -7,7 +7,8 @@
 //   --android           as on Android: the back, home and menu keys are among the events
 //   --trace             each event's number, kind and script lines as it runs
 //   --draw-every D      one drawn frame every D events (1000; 0 draws none)
-//   --progress P        a line every P events: the rate so far, the memory in use
+//   --progress P        a line every P events: the rate so far, the memory in KiB (resident,
+//                       on the heap, resident at the last start: monkey/ProcessMemory.h)
 //   --content DIR       the content folder (content/ at the root of the build tree)
 //   --prefs DIR         the preferences folder (a new empty one, removed at the end)
 //   --script-out FILE   the events as a driver script for duas --headless --script FILE
