@@ -16,6 +16,8 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextLabel.h"
 #include "recitation/AudioConrol.h"
+#include "settings/PlayerChoice.h"
+#include "settings/SettingsScreen.h"
 
 using engine::Json;
 
@@ -53,6 +55,12 @@ void RegisterDumpStates() {
             results.push_back({ { "section", result.section }, { "page", result.page } });
         state["results"] = results;
     });
+    engine::SceneDump::AddLiveState<SettingsScreen>([](const SettingsScreen& settings, Json& state) {
+        state["language"] = settings.ShownLanguage();
+        state["aboutCount"] = settings.AboutCount();
+    });
+    engine::SceneDump::AddLiveState<PlayerChoice>(
+        [](const PlayerChoice& choice, Json& state) { state["chosen"] = choice.Chosen(); });
     engine::SceneDump::AddLiveState<engine::Image>([](const engine::Image& image, Json& state) {
         // Picture, colour and fill amount are scene fields, dumped with their live values.
         state["textureSize"] = { image.TextureWidth(), image.TextureHeight() };

@@ -95,10 +95,12 @@ public:
     // before, closing the player when it leaves the pages. The phone's keys call it on
     // Android; a desktop's keys call it from their own layer.
     void StepBack();
-    // The screens of find/ (the contents, the search), opened alone like a chapter; the back
-    // key and the chapters close them again.
+    // The screens beyond the chapters (find/'s contents and search, the settings), opened alone
+    // like a chapter; the back key and the back controls return to the chapter the first of
+    // them was opened from, and opening a chapter closes them.
     void OpenContents() { OpenScreen(0); }
     void OpenSearch() { OpenScreen(1); }
+    void OpenSettings() { OpenScreen(2); }
     // Opens the page the reader was last on; what that is, find/RememberedPlace knows and
     // installs here. Nothing happens until it does.
     void Continue() {
@@ -110,6 +112,8 @@ public:
     void SaveText(int sectionID, int pageID, int textID, Languages language, Page* originalPage);
 
     int ChapterIsOpenNowID() const { return _chapterIsOpenNowID; }
+    // The chapter that back leads to from the open screen; −1 while no screen is open.
+    int ScreenOpenedFrom() const { return _screenOpenedFrom; }
     const std::vector<engine::Ref<engine::Node>>& Chapters() const { return _chapters; }
     const std::vector<engine::Ref<engine::Node>>& Sections() const { return _sections; }
     Section* SavedTextsSection() const { return _savedTextsSection.Get(); }
@@ -151,8 +155,9 @@ private:
     void RestoreSaves();
 
     std::vector<engine::Ref<engine::Node>> _chapters;
-    // Screens beyond the four chapters: 0 the contents, 1 the search.
+    // Screens beyond the four chapters: 0 the contents, 1 the search, 2 the settings.
     std::vector<engine::Ref<engine::Node>> _screens;
+    int _screenOpenedFrom { -1 };
     std::function<void()> _continue;
     engine::TemplateRef _sectionPrefab;
     engine::TemplateRef _questionsPagePrefab;

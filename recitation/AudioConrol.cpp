@@ -100,15 +100,25 @@ void AudioConrol::CloseTurntable() {
     _stoppedByReader = true;
 }
 
-void AudioConrol::NextSpeed() {
-    _speed = PlayerSettings::NextSpeed(_speed);
+void AudioConrol::NextSpeed() { SetSpeed(PlayerSettings::NextSpeed(_speed)); }
+
+void AudioConrol::NextRepeat() { SetRepeatCount(PlayerSettings::NextRepeat(_repeatCount)); }
+
+void AudioConrol::SetSpeed(double speed) {
+    const auto& cycle = PlayerSettings::SpeedCycle;
+    if (std::find(cycle.begin(), cycle.end(), speed) == cycle.end())
+        throw std::invalid_argument(fmt::format("the player has no speed {}", speed));
+    _speed = speed;
     Source().SetSpeed(_speed);
     PlayerSettings::WriteSpeed(GetScene().Preferences(), _speed);
     ShowSettings();
 }
 
-void AudioConrol::NextRepeat() {
-    _repeatCount = PlayerSettings::NextRepeat(_repeatCount);
+void AudioConrol::SetRepeatCount(int count) {
+    const auto& cycle = PlayerSettings::RepeatCycle;
+    if (std::find(cycle.begin(), cycle.end(), count) == cycle.end())
+        throw std::invalid_argument(fmt::format("the player has no repeat count {}", count));
+    _repeatCount = count;
     // A count lowered below the plays already made ends with the play running.
     _playsDone = std::min(_playsDone, _repeatCount - 1);
     PlayerSettings::WriteRepeat(GetScene().Preferences(), _repeatCount);

@@ -56,6 +56,10 @@ public:
     void NextSpeed();
     void NextRepeat();
     void Close();
+    // The settings screen's choices, remembered as the cycles' are; a value that is not one of
+    // the cycle's throws std::invalid_argument and changes nothing.
+    void SetSpeed(double speed);
+    void SetRepeatCount(int count);
 
     double Speed() const { return _speed; }
     int RepeatCount() const { return _repeatCount; }

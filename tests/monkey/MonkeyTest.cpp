@@ -96,10 +96,10 @@ TEST(MonkeyControls, OnTheStartScreenOnlyItsOwnControlsAreInReach) {
         }
         // The chapters below the start screen are covered by it, the player panel is closed.
         EXPECT_THAT(paths,
-                    UnorderedElementsAre("/Canvas/Chapters/Start/Languages/Ingush",
-                                         "/Canvas/Chapters/Start/Languages/Chechen",
-                                         "/Canvas/Chapters/Start/Languages/Russian",
-                                         "/Canvas/Chapters/Start/Book", "/Canvas/Chapters/Start/SavedPages"));
+                    UnorderedElementsAre(
+                        "/Canvas/Chapters/Start/Languages/Ingush", "/Canvas/Chapters/Start/Languages/Chechen",
+                        "/Canvas/Chapters/Start/Languages/Russian", "/Canvas/Chapters/Start/Book",
+                        "/Canvas/Chapters/Start/SavedPages", "/Canvas/Chapters/Start/Settings"));
     });
 }
 
