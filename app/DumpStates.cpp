@@ -16,7 +16,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextLabel.h"
 #include "recitation/AudioConrol.h"
-#include "settings/PlayerChoice.h"
+#include "settings/SettingChoice.h"
 #include "settings/SettingsScreen.h"
 
 using engine::Json;
@@ -59,8 +59,8 @@ void RegisterDumpStates() {
         state["language"] = settings.ShownLanguage();
         state["aboutCount"] = settings.AboutCount();
     });
-    engine::SceneDump::AddLiveState<PlayerChoice>(
-        [](const PlayerChoice& choice, Json& state) { state["chosen"] = choice.Chosen(); });
+    engine::SceneDump::AddLiveState<SettingChoice>(
+        [](const SettingChoice& choice, Json& state) { state["chosen"] = choice.Chosen(); });
     engine::SceneDump::AddLiveState<engine::Image>([](const engine::Image& image, Json& state) {
         // Picture, colour and fill amount are scene fields, dumped with their live values.
         state["textureSize"] = { image.TextureWidth(), image.TextureHeight() };

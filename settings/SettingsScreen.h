@@ -18,7 +18,7 @@ class TextLabel;
 // The settings screen's words and its About part: every heading and caption in the reader's
 // language (its own table, content/settings/Texts.json), the preview line in the transcription
 // of the current language, and the About items made once, when the screen is first shown, from
-// the sources' facts. The choices themselves are their controls' (LanguageMark, PlayerChoice).
+// the sources' facts. The choices themselves are their controls' (LanguageMark, SettingChoice).
 class SettingsScreen : public engine::Component {
 public:
     // The page whose transcription the preview line shows (Taha 20:114, "my Lord, increase me

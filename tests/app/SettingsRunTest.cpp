@@ -17,6 +17,8 @@ const std::string Settings = "/Canvas/Chapters/Settings";
 const std::string Content = Settings + "/Scroll/Content";
 const std::string Speed = Content + "/Recitation/Speed/Choices/";
 const std::string Repeat = Content + "/Recitation/Repeat/Choices/";
+const std::string TextSize = Content + "/TextSize/Steps/Choices/";
+const std::string Preview = Content + "/TextSize/Preview/Line";
 
 const nlohmann::json& Controller(const nlohmann::json& dump) {
     return ComponentAt(dump, "/Canvas/App", "MainController")["fields"];
@@ -25,7 +27,7 @@ const nlohmann::json& Controller(const nlohmann::json& dump) {
 bool Active(const nlohmann::json& dump, const std::string& path) { return NodeAt(dump, path)["active"]; }
 
 bool Chosen(const nlohmann::json& dump, const std::string& path) {
-    return ComponentAt(dump, path, "PlayerChoice")["state"]["chosen"];
+    return ComponentAt(dump, path, "SettingChoice")["state"]["chosen"];
 }
 
 std::string Stored(const Workspace& w, const std::string& key) {
@@ -84,16 +86,19 @@ TEST(SettingsRun, ThePhonesBackKeyLeavesTheSettingsForTheStartScreenAndThenQuits
 
 TEST(SettingsRun, TheChoicesTakeEffectAtOnceAndAtTheNextStart) {
     Workspace w;
-    RunResult run = w.App("frames 2\ntap /Canvas/Chapters/Start/Settings\nframes 2\ndump " +
-                          w.File("first.json") + "\ntap " + Content + "/Language/Choices/Russian\ntap " +
-                          Speed + "0_75\ntap " + Repeat + "7\nframes 2\ndump " + w.File("chosen.json") +
-                          "\ntap " + Settings + "/Bar/Back\nframes 2\ndump " + w.File("start.json") + "\n");
+    RunResult run =
+        w.App("frames 2\ntap /Canvas/Chapters/Start/Settings\nframes 2\ndump " + w.File("first.json") +
+              "\ntap " + Content + "/Language/Choices/Russian\ntap " + Speed + "0_75\ntap " + Repeat +
+              "7\ntap " + TextSize + "Step4\nframes 2\ndump " + w.File("chosen.json") + "\ntap " + Settings +
+              "/Bar/Back\nframes 2\ndump " + w.File("start.json") + "\n");
     ASSERT_EQ(run.status, 0) << run.errors;
 
     nlohmann::json first = w.Dump("first.json");
     EXPECT_EQ(LabelText(first, Settings + "/Bar/Title"), "Нисдараш");
     EXPECT_TRUE(Chosen(first, Speed + "1")) << "a first start plays at 1×";
     EXPECT_TRUE(Chosen(first, Repeat + "1"));
+    EXPECT_TRUE(Chosen(first, TextSize + "Step1")) << "and reads at 100 %";
+    EXPECT_EQ(first["textScale"], 1.0);
     EXPECT_EQ(LabelText(first, Speed + "0_75/Face/Label"), "0.75\u00d7");
     EXPECT_EQ(LabelText(first, Repeat + "7/Face/Label"), "\u00d77");
 
@@ -105,6 +110,13 @@ TEST(SettingsRun, TheChoicesTakeEffectAtOnceAndAtTheNextStart) {
     EXPECT_TRUE(Chosen(chosen, Speed + "0_75"));
     EXPECT_FALSE(Chosen(chosen, Speed + "1"));
     EXPECT_TRUE(Chosen(chosen, Repeat + "7"));
+    EXPECT_TRUE(Chosen(chosen, TextSize + "Step4"));
+    EXPECT_FALSE(Chosen(chosen, TextSize + "Step1"));
+    EXPECT_EQ(chosen["textScale"], 1.7);
+    EXPECT_GT(ComponentAt(chosen, Preview, "TextLabel")["state"]["preferredHeight"].get<double>(),
+              1.5 * ComponentAt(first, Preview, "TextLabel")["state"]["preferredHeight"].get<double>())
+        << "the preview line grows with the size chosen";
+    EXPECT_EQ(Stored(w, "TextSize"), "170");
     const nlohmann::json& audio = ComponentAt(chosen, "/Canvas/App", "AudioConrol")["state"]["audioSource"];
     EXPECT_EQ(audio["speed"], 0.75);
     EXPECT_EQ(audio["repeat"]["count"], 7);
@@ -124,6 +136,7 @@ TEST(SettingsRun, TheChoicesTakeEffectAtOnceAndAtTheNextStart) {
     nlohmann::json restarted = w.Dump("again.json");
     EXPECT_TRUE(Chosen(restarted, Speed + "0_75"));
     EXPECT_TRUE(Chosen(restarted, Repeat + "7"));
+    EXPECT_TRUE(Chosen(restarted, TextSize + "Step4"));
 }
 
 TEST(SettingsRun, TheAboutPartGivesTheVersionAndTheSourcesInTheReadersLanguage) {
