@@ -6,6 +6,7 @@
 #include "recitation/AudioConrol.h"
 #include "recitation/PlayerSettings.h"
 #include "settings/TextSize.h"
+#include "settings/Theme.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -34,6 +35,9 @@ void SettingChoice::Choose() {
     case Setting::TextSize:
         settings::SetTextSizeStep(GetScene(), Whole());
         break;
+    case Setting::Theme:
+        settings::SetTheme(GetScene(), Whole() == 1 ? settings::Theme::Dark : settings::Theme::Light);
+        break;
     }
     Show();
 }
@@ -41,6 +45,8 @@ void SettingChoice::Choose() {
 bool SettingChoice::Chosen() const {
     if (_setting == Setting::TextSize)
         return settings::TextSizeStep(GetScene()) == Whole();
+    if (_setting == Setting::Theme)
+        return static_cast<int>(settings::CurrentTheme(GetScene())) == Whole();
     const AudioConrol* player = GetScene().FindOne<AudioConrol>();
     if (!player)
         return false;
@@ -51,7 +57,7 @@ bool SettingChoice::Chosen() const {
 
 void SettingChoice::OnEnable() {
     // The player's own wording of its values ("0.75×", "×3"), so that both screens say the same;
-    // a text size step keeps the letter the description gives it.
+    // a text size step and a theme keep the words the description or the screen give them.
     engine::TextLabel* label = _label.Get();
     if (label && _setting == Setting::Speed)
         label->SetText(PlayerSettings::SpeedText(_value));

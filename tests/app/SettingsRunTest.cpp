@@ -1,7 +1,7 @@
 // The settings screen on the real scene, driven as a reader would: opened from the start screen
 // and from the menu, back returning to where it was opened from (its control and the phone's
-// key), the language, the recitation's defaults and the About part, and the choices taken up
-// by the player and the next start.
+// key), the language, the text size, the theme, the recitation's defaults and the About part,
+// and the choices taken up by the player, the pages and the next start.
 
 #include "AppRun.h"
 #include "generated/Version.h"
@@ -18,6 +18,7 @@ const std::string Content = Settings + "/Scroll/Content";
 const std::string Speed = Content + "/Recitation/Speed/Choices/";
 const std::string Repeat = Content + "/Recitation/Repeat/Choices/";
 const std::string TextSize = Content + "/TextSize/Steps/Choices/";
+const std::string Theme = Content + "/Theme/Choices/";
 const std::string Preview = Content + "/TextSize/Preview/Line";
 
 const nlohmann::json& Controller(const nlohmann::json& dump) {
@@ -89,8 +90,8 @@ TEST(SettingsRun, TheChoicesTakeEffectAtOnceAndAtTheNextStart) {
     RunResult run =
         w.App("frames 2\ntap /Canvas/Chapters/Start/Settings\nframes 2\ndump " + w.File("first.json") +
               "\ntap " + Content + "/Language/Choices/Russian\ntap " + Speed + "0_75\ntap " + Repeat +
-              "7\ntap " + TextSize + "Step4\nframes 2\ndump " + w.File("chosen.json") + "\ntap " + Settings +
-              "/Bar/Back\nframes 2\ndump " + w.File("start.json") + "\n");
+              "7\ntap " + TextSize + "Step4\ntap " + Theme + "Dark\nframes 2\ndump " + w.File("chosen.json") +
+              "\ntap " + Settings + "/Bar/Back\nframes 2\ndump " + w.File("start.json") + "\n");
     ASSERT_EQ(run.status, 0) << run.errors;
 
     nlohmann::json first = w.Dump("first.json");
@@ -99,6 +100,9 @@ TEST(SettingsRun, TheChoicesTakeEffectAtOnceAndAtTheNextStart) {
     EXPECT_TRUE(Chosen(first, Repeat + "1"));
     EXPECT_TRUE(Chosen(first, TextSize + "Step1")) << "and reads at 100 %";
     EXPECT_EQ(first["textScale"], 1.0);
+    EXPECT_TRUE(Chosen(first, Theme + "Light"));
+    EXPECT_EQ(first["theme"], "light");
+    EXPECT_EQ(LabelText(first, Theme + "Dark/Face/Label"), "Бода");
     EXPECT_EQ(LabelText(first, Speed + "0_75/Face/Label"), "0.75\u00d7");
     EXPECT_EQ(LabelText(first, Repeat + "7/Face/Label"), "\u00d77");
 
@@ -117,6 +121,11 @@ TEST(SettingsRun, TheChoicesTakeEffectAtOnceAndAtTheNextStart) {
               1.5 * ComponentAt(first, Preview, "TextLabel")["state"]["preferredHeight"].get<double>())
         << "the preview line grows with the size chosen";
     EXPECT_EQ(Stored(w, "TextSize"), "170");
+    EXPECT_TRUE(Chosen(chosen, Theme + "Dark"));
+    EXPECT_FALSE(Chosen(chosen, Theme + "Light"));
+    EXPECT_EQ(chosen["theme"], "dark");
+    EXPECT_EQ(LabelText(chosen, Theme + "Dark/Face/Label"), "Тёмное");
+    EXPECT_EQ(Stored(w, "Theme"), "dark");
     const nlohmann::json& audio = ComponentAt(chosen, "/Canvas/App", "AudioConrol")["state"]["audioSource"];
     EXPECT_EQ(audio["speed"], 0.75);
     EXPECT_EQ(audio["repeat"]["count"], 7);
@@ -137,6 +146,7 @@ TEST(SettingsRun, TheChoicesTakeEffectAtOnceAndAtTheNextStart) {
     EXPECT_TRUE(Chosen(restarted, Speed + "0_75"));
     EXPECT_TRUE(Chosen(restarted, Repeat + "7"));
     EXPECT_TRUE(Chosen(restarted, TextSize + "Step4"));
+    EXPECT_TRUE(Chosen(restarted, Theme + "Dark"));
 }
 
 TEST(SettingsRun, TheAboutPartGivesTheVersionAndTheSourcesInTheReadersLanguage) {
