@@ -35,7 +35,8 @@ const std::vector<Screen>& Walk() {
           "frames 5\n",
           { "/Canvas/Chapters/Start" },
           { "/Canvas/Chapters/Start/Languages/Ingush", "/Canvas/Chapters/Start/Languages/Russian",
-            "/Canvas/Chapters/Start/Book", "/Canvas/Chapters/Start/SavedPages" } },
+            "/Canvas/Chapters/Start/Book", "/Canvas/Chapters/Start/SavedPages",
+            "/Canvas/Chapters/Start/Settings" } },
         { "saved-info",
           "tap /Canvas/Chapters/Start/SavedPages\nwait 1\n",
           { "/Canvas/Chapters/Saved" },
@@ -46,7 +47,7 @@ const std::vector<Screen>& Walk() {
           { "/Canvas/Chapters/Menu" },
           { "/Canvas/Chapters/Menu/Scroll/Content/Entry0", "/Canvas/Chapters/Menu/Scrollbar",
             "/Canvas/Chapters/Menu/Bar/Back", "/Canvas/Chapters/Menu/Bar/Contents",
-            "/Canvas/Chapters/Menu/Bar/Search" } },
+            "/Canvas/Chapters/Menu/Bar/Search", "/Canvas/Chapters/Menu/Bar/Settings" } },
         { "page",
           ToLongestPage,
           { "/Canvas/Chapters/Sections/Section5" },
@@ -84,6 +85,16 @@ const std::vector<Screen>& Walk() {
           "drag 540 1500 540 200 10\nwait 2\ntap /Canvas/Chapters/Menu/Scroll/Content/Entry9\nwait 1\n",
           { "/Canvas/Chapters/Sections/QuestionsPage" },
           { "/Canvas/Chapters/Sections/QuestionsPage/Back" } },
+        { "settings",
+          "tap /Canvas/Chapters/Sections/QuestionsPage/Back\nwait 1\ntap "
+          "/Canvas/Chapters/Menu/Bar/Settings\nwait 1\n",
+          { "/Canvas/Chapters/Settings" },
+          { "/Canvas/Chapters/Settings/Bar/Back", "/Canvas/Chapters/Settings/Scrollbar",
+            "/Canvas/Chapters/Settings/Scroll/Content/Language/Choices/Chechen",
+            "/Canvas/Chapters/Settings/Scroll/Content/TextSize/Steps/Choices/Step0",
+            "/Canvas/Chapters/Settings/Scroll/Content/Theme/Choices/Dark",
+            "/Canvas/Chapters/Settings/Scroll/Content/Recitation/Speed/Choices/0_75",
+            "/Canvas/Chapters/Settings/Scroll/Content/Recitation/Repeat/Choices/3" } },
     };
     return walk;
 }
