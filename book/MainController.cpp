@@ -105,8 +105,8 @@ void MainController::StepBack() {
 }
 
 MainController::Chapter MainController::PreviousChapter() const {
-    if (_chapterIsOpenNowID == -1 && _screenOpenedFrom >= 0)
-        return static_cast<Chapter>(_screenOpenedFrom);
+    if (_chapterIsOpenNowID == -1 && _settingsOpenedFrom >= 0)
+        return static_cast<Chapter>(_settingsOpenedFrom);
     bool toStart = _chapterIsOpenNowID == static_cast<int>(Chapter::Menu) ||
                    _chapterIsOpenNowID == static_cast<int>(Chapter::Saved);
     return toStart ? Chapter::Start : Chapter::Menu;
@@ -150,14 +150,18 @@ void MainController::OpenSection(int sectionID) {
 void MainController::OpenPreviousChapter() { OpenChapter(PreviousChapter(), true); }
 
 void MainController::OpenScreen(int screen) {
-    // A screen opened from another screen leads back where the first one was opened from.
-    int from = _chapterIsOpenNowID >= 0 ? _chapterIsOpenNowID : _screenOpenedFrom;
     OpenChapter(_screens.at(static_cast<std::size_t>(screen)).Get());
-    _screenOpenedFrom = from;
+}
+
+void MainController::OpenSettings() {
+    // Recorded after the screen is open: opening it closes the screens, which forgets it.
+    int from = _chapterIsOpenNowID;
+    OpenScreen(2);
+    _settingsOpenedFrom = from;
 }
 
 void MainController::CloseScreens() {
-    _screenOpenedFrom = -1;
+    _settingsOpenedFrom = -1;
     for (const auto& each : _screens) {
         if (engine::Node* node = each.Get())
             node->SetActive(false);
@@ -188,7 +192,7 @@ void MainController::Describe(engine::ClassTable<MainController>& table) {
         .Field("savedTextsParent", &MainController::_savedTextsParent)
         .Field("pageAmountInSections", &MainController::_pageAmountInSections)
         .Field("chapterIsOpenNowID", &MainController::_chapterIsOpenNowID)
-        .Field("screenOpenedFrom", &MainController::_screenOpenedFrom)
+        .Field("settingsOpenedFrom", &MainController::_settingsOpenedFrom)
         .Field("savedTextsSection", &MainController::_savedTextsSection)
         .Field("sections", &MainController::_sections)
         .Field("saves", &MainController::saves)

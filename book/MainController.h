@@ -96,11 +96,12 @@ public:
     // Android; a desktop's keys call it from their own layer.
     void StepBack();
     // The screens beyond the chapters (find/'s contents and search, the settings), opened alone
-    // like a chapter; the back key and the back controls return to the chapter the first of
-    // them was opened from, and opening a chapter closes them.
+    // like a chapter; opening a chapter closes them. Back from the contents and the search
+    // opens the menu, as from any object outside the chapters; back from the settings returns
+    // to the chapter they were opened from (the start screen or the menu).
     void OpenContents() { OpenScreen(0); }
     void OpenSearch() { OpenScreen(1); }
-    void OpenSettings() { OpenScreen(2); }
+    void OpenSettings();
     // Opens the page the reader was last on; what that is, find/RememberedPlace knows and
     // installs here. Nothing happens until it does.
     void Continue() {
@@ -112,8 +113,9 @@ public:
     void SaveText(int sectionID, int pageID, int textID, Languages language, Page* originalPage);
 
     int ChapterIsOpenNowID() const { return _chapterIsOpenNowID; }
-    // The chapter that back leads to from the open screen; −1 while no screen is open.
-    int ScreenOpenedFrom() const { return _screenOpenedFrom; }
+    // The chapter back leads to from the settings; −1 while they are not open, or were opened
+    // from another screen.
+    int SettingsOpenedFrom() const { return _settingsOpenedFrom; }
     const std::vector<engine::Ref<engine::Node>>& Chapters() const { return _chapters; }
     const std::vector<engine::Ref<engine::Node>>& Sections() const { return _sections; }
     Section* SavedTextsSection() const { return _savedTextsSection.Get(); }
@@ -157,7 +159,7 @@ private:
     std::vector<engine::Ref<engine::Node>> _chapters;
     // Screens beyond the four chapters: 0 the contents, 1 the search, 2 the settings.
     std::vector<engine::Ref<engine::Node>> _screens;
-    int _screenOpenedFrom { -1 };
+    int _settingsOpenedFrom { -1 };
     std::function<void()> _continue;
     engine::TemplateRef _sectionPrefab;
     engine::TemplateRef _questionsPagePrefab;

@@ -67,7 +67,7 @@ TEST(SettingsRun, BackReturnsToTheScreenItWasOpenedFrom) {
         EXPECT_EQ(Active(dump, Settings), c.settings);
         EXPECT_EQ(Active(dump, c.chapter), !c.settings);
         EXPECT_EQ(Controller(dump)["chapterIsOpenNowID"], c.id);
-        EXPECT_EQ(Controller(dump)["screenOpenedFrom"], c.from);
+        EXPECT_EQ(Controller(dump)["settingsOpenedFrom"], c.from);
     }
 }
 
