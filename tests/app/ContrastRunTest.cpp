@@ -148,6 +148,9 @@ std::vector<Screen> Screens() {
         { "saved copy", page + "tap " + FirstPage + "/Bar/Save\ntap " + FirstPage + "/Bar/ToMenu\ntap " +
                             Menu + "Bar/Back\ntap " + Start + "SavedPages\nwait 1\n" },
         { "saved info", "tap " + Start + "SavedPages\nwait 1\n" },
+        // The settings with a choice of every row on the accent, and their About part.
+        { "settings", "tap " + Start + "Settings\nframes 2\n" },
+        { "settings about", "tap " + Start + "Settings\nframes 2\ndrag 540 1700 540 200 10\nwait 2\n" },
     };
 }
 

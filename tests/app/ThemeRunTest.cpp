@@ -62,8 +62,12 @@ struct Look {
     std::array<int, 3> arabicInk;
     std::array<int, 3> icon;
 };
-const Look Light { "light", { 0xF5, 0xEC, 0xDC }, { 0x3B, 0x2A, 0x1A }, { 0x3B, 0x2A, 0x1A }, { 0x3B, 0x2A, 0x1A } };
-const Look Dark { "dark", { 0x1E, 0x18, 0x13 }, { 0xEF, 0xE4, 0xD2 }, { 0xEA, 0xDF, 0xCB }, { 0xEF, 0xE4, 0xD2 } };
+const Look Light {
+    "light", { 0xF5, 0xEC, 0xDC }, { 0x3B, 0x2A, 0x1A }, { 0x3B, 0x2A, 0x1A }, { 0x3B, 0x2A, 0x1A }
+};
+const Look Dark {
+    "dark", { 0x1E, 0x18, 0x13 }, { 0xEF, 0xE4, 0xD2 }, { 0xEA, 0xDF, 0xCB }, { 0xEF, 0xE4, 0xD2 }
+};
 
 // The page and its saved copy, each in the look's colours; the screen's paper too.
 void ExpectLook(const nlohmann::json& dump, const Look& look, const std::string& shot) {
@@ -74,7 +78,8 @@ void ExpectLook(const nlohmann::json& dump, const Look& look, const std::string&
         EXPECT_EQ(ColorAt(dump, page + "/Bar/Counter", "TextLabel"), look.text) << page;
         EXPECT_EQ(ColorAt(dump, page + "/Scroll/Content/Arabic/Box", "Image"), look.arabicInk) << page;
         EXPECT_EQ(ColorAt(dump, page + "/Bar/ToMenu", "Image"), look.icon) << page;
-        EXPECT_TRUE(ComponentAt(dump, page + "/Scroll/Content/Arabic/Box", "Image")["fields"]["mask"].get<bool>());
+        EXPECT_TRUE(
+            ComponentAt(dump, page + "/Scroll/Content/Arabic/Box", "Image")["fields"]["mask"].get<bool>());
     }
     // The saved copy is on screen: between its blocks the paper shows.
     EXPECT_EQ(PixelAt(shot, 6, 1000), look.background) << shot;
@@ -89,9 +94,10 @@ TEST(ThemeRun, ASwitchRepaintsThePagesAndTheSavedCopyAtOnceAndTheNextStartKeepsI
     {
         App app(options, content);
         app.Run([&](const App::Session& session) {
-            Drive(session, "frames 2\ntap " + Start + "Book\ntap " + Menu + "Scroll/Content/Entry0\nframes 2\ntap " +
-                               Page + "/Bar/Save\ntap " + Page + "/Bar/ToMenu\ntap " + Menu + "Bar/Back\ntap " +
-                               Start + "SavedPages\nwait 1\nscreenshot " + w.File("light.png") + "\ndump " +
+            Drive(session, "frames 2\ntap " + Start + "Book\ntap " + Menu +
+                               "Scroll/Content/Entry0\nframes 2\ntap " + Page + "/Bar/Save\ntap " + Page +
+                               "/Bar/ToMenu\ntap " + Menu + "Bar/Back\ntap " + Start +
+                               "SavedPages\nwait 1\nscreenshot " + w.File("light.png") + "\ndump " +
                                w.File("light.json") + "\n");
             settings::SetTheme(session.scene, settings::Theme::Dark);
             // No frame between: the switch itself rewrote every colour.
@@ -101,8 +107,8 @@ TEST(ThemeRun, ASwitchRepaintsThePagesAndTheSavedCopyAtOnceAndTheNextStartKeepsI
     ExpectLook(w.Dump("light.json"), Light, w.File("light.png"));
     ExpectLook(w.Dump("dark.json"), Dark, w.File("dark.png"));
 
-    RunResult again = w.App("frames 2\ntap " + Start + "SavedPages\nwait 1\nscreenshot " + w.File("again.png") +
-                            "\ndump " + w.File("again.json") + "\n");
+    RunResult again = w.App("frames 2\ntap " + Start + "SavedPages\nwait 1\nscreenshot " +
+                            w.File("again.png") + "\ndump " + w.File("again.json") + "\n");
     ASSERT_TRUE(again.EndedWell()) << again.errors;
     ExpectLook(w.Dump("again.json"), Dark, w.File("again.png"));
 }
