@@ -2,6 +2,7 @@
 
 #include "book/MainController.h"
 #include "find/ContentsScreen.h"
+#include "find/KeyScreen.h"
 #include "find/NextSectionControl.h"
 #include "find/RememberedPlace.h"
 #include "find/SearchScreen.h"
@@ -41,6 +42,8 @@ void RegisterDumpStates() {
     });
     engine::SceneDump::AddLiveState<ContentsScreen>(
         [](const ContentsScreen& contents, Json& state) { state["entryCount"] = contents.EntryCount(); });
+    engine::SceneDump::AddLiveState<KeyScreen>(
+        [](const KeyScreen& key, Json& state) { state["signCount"] = key.SignCount(); });
     engine::SceneDump::AddLiveState<NextSectionControl>(
         [](const NextSectionControl& next, Json& state) { state["target"] = next.Target(); });
     engine::SceneDump::AddLiveState<RememberedPlace>([](const RememberedPlace& place, Json& state) {

@@ -13,6 +13,9 @@
 #include <stdexcept>
 
 namespace {
+// The place of the transcription's key among the screens.
+constexpr std::size_t KeyScreen { 3 };
+
 struct GeneratedPages {
     int count { 0 };
 };
@@ -90,6 +93,10 @@ void MainController::OnFrame() {
 }
 
 void MainController::StepBack() {
+    if (KeyIsOpen()) {
+        CloseKey();
+        return;
+    }
     // The start screen's own flag decides: after start-up chapters 2 and 3 are active too.
     if (ChapterNode(Chapter::Start).ActiveSelf()) {
         GetScene().Quit();
@@ -160,6 +167,15 @@ void MainController::OpenSettings() {
     _settingsOpenedFrom = from;
 }
 
+void MainController::OpenKey() { _screens.at(KeyScreen).Require().SetActive(true); }
+
+void MainController::CloseKey() { _screens.at(KeyScreen).Require().SetActive(false); }
+
+bool MainController::KeyIsOpen() const {
+    engine::Node* key = _screens.size() > KeyScreen ? _screens[KeyScreen].Get() : nullptr;
+    return key && key->ActiveSelf();
+}
+
 void MainController::CloseScreens() {
     _settingsOpenedFrom = -1;
     for (const auto& each : _screens) {
@@ -207,5 +223,7 @@ void MainController::Describe(engine::ClassTable<MainController>& table) {
         .Operation("OpenContents", &MainController::OpenContents)
         .Operation("OpenSearch", &MainController::OpenSearch)
         .Operation("OpenSettings", &MainController::OpenSettings)
-        .Operation("Continue", &MainController::Continue);
+        .Operation("Continue", &MainController::Continue)
+        .Operation("OpenKey", &MainController::OpenKey)
+        .Operation("CloseKey", &MainController::CloseKey);
 }

@@ -102,6 +102,12 @@ public:
     void OpenContents() { OpenScreen(0); }
     void OpenSearch() { OpenScreen(1); }
     void OpenSettings();
+    // The transcription's key opens over whatever is shown and closes back onto it: the page
+    // it was opened from stays where it was, as no chapter closes (a section shown again would
+    // start over on its first page). The back key closes it first.
+    void OpenKey();
+    void CloseKey();
+    bool KeyIsOpen() const;
     // Opens the page the reader was last on; what that is, find/RememberedPlace knows and
     // installs here. Nothing happens until it does.
     void Continue() {
@@ -157,7 +163,8 @@ private:
     void RestoreSaves();
 
     std::vector<engine::Ref<engine::Node>> _chapters;
-    // Screens beyond the four chapters: 0 the contents, 1 the search, 2 the settings.
+    // Screens beyond the four chapters: 0 the contents, 1 the search, 2 the settings, 3 the
+    // transcription's key.
     std::vector<engine::Ref<engine::Node>> _screens;
     int _settingsOpenedFrom { -1 };
     std::function<void()> _continue;

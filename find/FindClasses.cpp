@@ -3,6 +3,7 @@
 #include "find/AddedText.h"
 #include "find/ContentsScreen.h"
 #include "find/FoldRowName.h"
+#include "find/KeyScreen.h"
 #include "find/NextSectionControl.h"
 #include "find/RememberedPlace.h"
 #include "find/SearchScreen.h"
@@ -17,4 +18,5 @@ void RegisterFindClasses(engine::ClassRegistry& registry) {
     registry.Add<AddedText>("AddedText");
     registry.Add<SectionTitle>("SectionTitle");
     registry.Add<FoldRowName>("FoldRowName");
+    registry.Add<KeyScreen>("KeyScreen");
 }
