@@ -36,13 +36,14 @@ std::string LongA(const nlohmann::json& dump) {
 TEST(KeyRun, FromAPagesTranscriptionRowAndBackOntoThatPage) {
     Workspace w;
     // The second page of section 0, so that a return onto the section's first page would show.
-    RunResult run = w.App("frames 2\ntap " + Start + "/Book\ntap " + Menu +
-                              "/Scroll/Content/Entry0\nframes 2\ndrag 900 1300 200 1300 8\nwait 1\ntap " + Page1 +
-                              "/Scroll/Content/Toggle1/Key\nframes 2\ndump " + w.File("open.json") + "\ntap " + Key +
-                              "/Bar/Back\nframes 2\ndump " + w.File("closed.json") + "\ntap " + Page1 +
-                              "/Scroll/Content/Toggle1/Key\nframes 2\nkey back\nframes 2\ndump " +
-                              w.File("back-key.json") + "\n",
-                          { "--android" });
+    RunResult run =
+        w.App("frames 2\ntap " + Start + "/Book\ntap " + Menu +
+                  "/Scroll/Content/Entry0\nframes 2\ndrag 900 1300 200 1300 8\nwait 1\ntap " + Page1 +
+                  "/Scroll/Content/Toggle1/Key\nframes 2\ndump " + w.File("open.json") + "\ntap " + Key +
+                  "/Bar/Back\nframes 2\ndump " + w.File("closed.json") + "\ntap " + Page1 +
+                  "/Scroll/Content/Toggle1/Key\nframes 2\nkey back\nframes 2\ndump " +
+                  w.File("back-key.json") + "\n",
+              { "--android" });
     ASSERT_TRUE(run.EndedWell()) << run.errors;
     EXPECT_EQ(run.errors, "");
 
@@ -70,12 +71,12 @@ TEST(KeyRun, FromAPagesTranscriptionRowAndBackOntoThatPage) {
 TEST(KeyRun, FromTheQuestionsPageInRussianAndBackOntoIt) {
     Workspace w;
     // The questions entry lies below the first screen of the menu, the key's way at the page's end.
-    RunResult run =
-        w.App("frames 2\ntap " + Start + "/Languages/Russian\ntap " + Start +
-              "/Book\nframes 2\ndrag 540 1600 540 400 10\nwait 2\ntap " + Menu + "/Scroll/Content/Entry9\nframes " +
-              "2\ndrag 540 1600 540 300 10\ndrag 540 1600 540 300 10\nwait 2\ntap " + Questions +
-              "/Body/Scroll/Content/Key\nframes 2\ndump " + w.File("open.json") + "\ntap " + Key +
-              "/Bar/Back\nframes 2\ndump " + w.File("closed.json") + "\n");
+    RunResult run = w.App("frames 2\ntap " + Start + "/Languages/Russian\ntap " + Start +
+                          "/Book\nframes 2\ndrag 540 1600 540 400 10\nwait 2\ntap " + Menu +
+                          "/Scroll/Content/Entry9\nframes " +
+                          "2\ndrag 540 1600 540 300 10\ndrag 540 1600 540 300 10\nwait 2\ntap " + Questions +
+                          "/Body/Scroll/Content/Key\nframes 2\ndump " + w.File("open.json") + "\ntap " + Key +
+                          "/Bar/Back\nframes 2\ndump " + w.File("closed.json") + "\n");
     ASSERT_TRUE(run.EndedWell()) << run.errors;
     EXPECT_EQ(run.errors, "");
 

@@ -62,7 +62,8 @@ std::set<std::string> Words(const std::vector<std::string>& texts) {
         std::istringstream in(text);
         std::string word;
         while (in >> word) {
-            for (const std::string& cut : { std::string("«"), std::string("»"), std::string(","), std::string(".") }) {
+            for (const std::string& cut :
+                 { std::string("«"), std::string("»"), std::string(","), std::string(".") }) {
                 for (auto at = word.find(cut); at != std::string::npos; at = word.find(cut))
                     word.erase(at, cut.size());
             }
@@ -107,7 +108,8 @@ TEST(TranscriptionKeyContent, ExplainsEveryLetterAndMarkOfTheSchemeAndOfTheBook)
     for (const char* mark : { "\u0301", "\u030a", "\u030c" })
         EXPECT_TRUE(named.count(mark)) << "the scheme no longer writes a mark it describes";
     for (const std::string& c : named)
-        EXPECT_TRUE(explained.count(c)) << "the scheme uses \"" << c << "\", which no sign of the key explains";
+        EXPECT_TRUE(explained.count(c))
+            << "the scheme uses \"" << c << "\", which no sign of the key explains";
 
     nlohmann::json transcriptions = ReadContentJson("texts/Transcription.json");
     for (const char* row : kRows) {
@@ -115,7 +117,8 @@ TEST(TranscriptionKeyContent, ExplainsEveryLetterAndMarkOfTheSchemeAndOfTheBook)
         for (const auto& text : transcriptions.at(row))
             book += text.get<std::string>();
         for (const std::string& c : LettersAndMarks(book))
-            EXPECT_TRUE(explained.count(c)) << row << " row: the book writes \"" << c << "\", the key does not explain it";
+            EXPECT_TRUE(explained.count(c))
+                << row << " row: the book writes \"" << c << "\", the key does not explain it";
     }
 }
 
@@ -133,7 +136,8 @@ TEST(TranscriptionKeyContent, EveryExampleIsAWordOfTheBookInItsRowAndHoldsItsSig
                 std::string text = sign.at("sign").at(row);
                 SCOPED_TRACE(std::string(row) + " " + text);
                 EXPECT_TRUE(words.count(example)) << "\"" << example << "\" is no word of the book";
-                EXPECT_NE(example.find(text), std::string::npos) << "\"" << example << "\" does not hold its sign";
+                EXPECT_NE(example.find(text), std::string::npos)
+                    << "\"" << example << "\" does not hold its sign";
                 ++signs;
             }
         }

@@ -1,8 +1,8 @@
 // Reading the transcription's key the content pipeline wrote: a sound file reads whole, a broken
 // one fails with the file and what is missing, never with a key that shows holes.
 
-#include "find/PageReferences.h"
 #include "find/TranscriptionKey.h"
+#include "find/PageReferences.h"
 
 #include <gtest/gtest.h>
 
@@ -43,11 +43,13 @@ TEST(TranscriptionKey, ABrokenFileNamesItselfAndWhatIsMissing) {
     const Case cases[] = {
         { "no JSON", "{", "key.json: expected an object" },
         { "no groups", R"({"intro": )" + Row + "}", "\"groups\" is missing" },
-        { "an empty list of groups", R"({"intro": )" + Row + R"(, "groups": []})", "must be a list of groups" },
+        { "an empty list of groups", R"({"intro": )" + Row + R"(, "groups": []})",
+          "must be a list of groups" },
         { "a language missing", KeyWith(R"({"name": "x", "sign": {"Ingush": "а"}, "example": )" + Row + "}"),
           "group 0 sign 0: no text for Chechen" },
-        { "an empty example", KeyWith(R"({"name": "x", "sign": )" + Row +
-                                      R"(, "example": {"Ingush": "", "Chechen": "c", "Russian": "r"}})"),
+        { "an empty example",
+          KeyWith(R"({"name": "x", "sign": )" + Row +
+                  R"(, "example": {"Ingush": "", "Chechen": "c", "Russian": "r"}})"),
           "sign 0 example: no text for Ingush" },
         { "a name that is no text", KeyWith(R"({"name": 3, "sign": )" + Row + R"(, "example": )" + Row + "}"),
           "\"name\" must be a text" },
