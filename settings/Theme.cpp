@@ -4,20 +4,31 @@
 #include "platform/scene/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/PreferencesStore.h"
+#include "settings/PreferenceWriter.h"
 
 #include <exception>
 #include <fmt/format.h>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 namespace settings {
 
 namespace {
 
-// The scene's theme: one per app, as its palette in use is.
+// The scene's theme: one per app, as its palette in use is; and the writer that keeps it.
 struct ThemeState {
     Theme theme { Theme::Light };
+    std::unique_ptr<PreferenceWriter> writer;
 };
+
+void LogWriteFailure(ThemeState& state) {
+    if (!state.writer)
+        return;
+    if (std::optional<std::string> failure = state.writer->TakeFailure())
+        engine::LogError(fmt::format("preferences: cannot keep {}: {}", ThemeKey, *failure));
+}
 
 void Use(engine::Scene& scene, Theme theme) {
     scene.Context<ThemeState>().theme = theme;
@@ -47,11 +58,19 @@ void SetTheme(engine::Scene& scene, Theme theme) {
     engine::PreferencesStore* store = scene.Preferences();
     if (!store)
         return;
-    try {
-        store->WriteString(ThemeKey, ThemeName(theme));
-    } catch (const std::exception& error) {
-        engine::LogError(fmt::format("preferences: cannot keep {}: {}", ThemeKey, error.what()));
-    }
+    ThemeState& state = scene.Context<ThemeState>();
+    LogWriteFailure(state);
+    if (!state.writer)
+        state.writer = std::make_unique<PreferenceWriter>(ThemeKey);
+    state.writer->Write(*store, std::string(ThemeName(theme)));
+}
+
+void FinishThemeWrite(engine::Scene& scene) {
+    ThemeState* state = scene.FindContext<ThemeState>();
+    if (!state || !state->writer)
+        return;
+    state->writer->Wait();
+    LogWriteFailure(*state);
 }
 
 void ToggleTheme(engine::Scene& scene) {

@@ -17,9 +17,14 @@ enum class Theme { Light, Dark };
 // The theme in use in the scene's app; Light until one is set.
 Theme CurrentTheme(const engine::Scene& scene);
 // Uses the theme's palette (every colour bound to a role is rewritten in the call, so the
-// next frame draws the new look) and remembers the choice under ThemeKey.
+// next frame draws the new look) and remembers the choice under ThemeKey: written off the
+// frame thread, since a durable write outlasts a frame; a write that failed is logged at the
+// next switch or FinishThemeWrite.
 void SetTheme(engine::Scene& scene, Theme theme);
 void ToggleTheme(engine::Scene& scene);
+// Returns once the choices made so far are written (the app going to the background or
+// quitting; tests). The scene's end waits for them too.
+void FinishThemeWrite(engine::Scene& scene);
 
 // The choice as the preferences keep it.
 inline constexpr const char* ThemeKey { "Theme" };

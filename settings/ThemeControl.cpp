@@ -9,6 +9,13 @@ namespace settings {
 
 void ThemeControl::OnCreate() { RestoreTheme(GetScene()); }
 
+void ThemeControl::OnAppPause(bool paused) {
+    if (paused)
+        FinishThemeWrite(GetScene());
+}
+
+void ThemeControl::OnAppQuit() { FinishThemeWrite(GetScene()); }
+
 void ThemeControl::SetTheme(int theme) {
     if (theme != 0 && theme != 1)
         throw std::out_of_range("ThemeControl.SetTheme: " + std::to_string(theme) +

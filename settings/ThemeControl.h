@@ -17,6 +17,9 @@ public:
 
 protected:
     void OnCreate() override;
+    // Going to the background may be the app's end: the choice is on disk before.
+    void OnAppPause(bool paused) override;
+    void OnAppQuit() override;
 };
 
 } // namespace settings

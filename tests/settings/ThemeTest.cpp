@@ -74,6 +74,7 @@ TEST_F(ThemeTest, AFirstStartIsLightAndWritesNothingAChoiceIsKeptAndTheNextStart
 
     settings::SetTheme(first, Theme::Dark);
     EXPECT_EQ(IconColor(), DarkInk);
+    settings::FinishThemeWrite(first);
     EXPECT_EQ(store->ReadString(settings::ThemeKey), "dark");
 
     engine::Scene& second = Start();
@@ -82,7 +83,14 @@ TEST_F(ThemeTest, AFirstStartIsLightAndWritesNothingAChoiceIsKeptAndTheNextStart
     settings::ToggleTheme(second);
     EXPECT_EQ(settings::CurrentTheme(second), Theme::Light);
     EXPECT_EQ(IconColor(), LightInk);
+    settings::FinishThemeWrite(second);
     EXPECT_EQ(store->ReadString(settings::ThemeKey), "light");
+    // Written off the frame thread, choices made faster than the disk keeps them: the last stays.
+    for (int i = 0; i < 7; ++i)
+        settings::ToggleTheme(second);
+    settings::FinishThemeWrite(second);
+    EXPECT_EQ(settings::CurrentTheme(second), Theme::Dark);
+    EXPECT_EQ(store->ReadString(settings::ThemeKey), "dark");
 }
 
 TEST_F(ThemeTest, AStoredValueThatIsNoThemeFallsBackToLightWithOneLineNamingTheKey) {
