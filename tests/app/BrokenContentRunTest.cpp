@@ -1,6 +1,7 @@
 // The app over broken copies of its shipped content: a broken catalogue or scene stops it
 // before anything is shown, with one error naming the file and what is wrong; a broken
-// picture or clip is left out, said once, and the app goes on.
+// picture or clip, or a broken file of the settings' own, is left out, said once, and the app
+// goes on.
 
 #include "AppRun.h"
 
@@ -173,5 +174,41 @@ TEST(BrokenContentRun, EachBrokenFileGivesOneClearError) {
             EXPECT_TRUE(run.EndedWell()) << run.errors;
             EXPECT_TRUE(fs::exists(shot));
         }
+    }
+}
+
+// The settings' own files are read when the screen is first shown: a broken one leaves the
+// screen without its words, says so once with the file and the fault, and the app goes on.
+TEST(BrokenContentRun, ABrokenSettingsFileIsSaidOnceAndTheAppGoesOn) {
+    struct Case {
+        const char* what;
+        const char* file;
+        std::function<void(const fs::path&)> breakIt;
+        const char* said;
+    };
+    const Case cases[] = {
+        { "a word missing", "settings/Texts.json",
+          [](const fs::path& f) { Rewrite(f, [](nlohmann::json& j) { j["Ingush"].erase("about"); }); },
+          "settings/Texts.json: row \"Ingush\" has no text \"about\"" },
+        { "a fact missing", "settings/About.json",
+          [](const fs::path& f) { Rewrite(f, [](nlohmann::json& j) { j["font"].erase("licence"); }); },
+          "settings/About.json: font.licence is missing" },
+        { "no file at all", "settings/About.json", [](const fs::path& f) { fs::remove(f); },
+          "settings/About.json: cannot be read" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Workspace w;
+        fs::path content = LinkedCopy(w.folder / "content", { c.file });
+        c.breakIt(content / c.file);
+        RunResult run = w.App("frames 2\ntap /Canvas/Chapters/Start/Settings\nframes 3\ntap "
+                              "/Canvas/Chapters/Settings/Bar/Back\nframes 2\ndump " +
+                                  w.File("back.json") + "\n",
+                              { "--content", content.string() });
+        ASSERT_TRUE(run.EndedWell()) << run.errors;
+        std::vector<std::string> said = Lines(run.errors);
+        ASSERT_EQ(said.size(), 1U) << run.errors;
+        EXPECT_THAT(said[0], HasSubstr(c.said));
+        EXPECT_TRUE(NodeAt(w.Dump("back.json"), "/Canvas/Chapters/Start")["active"]) << "back still works";
     }
 }
