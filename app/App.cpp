@@ -15,6 +15,7 @@
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlAudioPlayer.h"
 #include "platform/sdl/SdlClock.h"
+#include "platform/sdl/SdlEventWait.h"
 #include "platform/sdl/SdlEvents.h"
 #include "platform/sdl/SdlScreen.h"
 #include "platform/sdl/SdlScreenshot.h"
@@ -157,7 +158,10 @@ void App::StartPlatform() {
     _events = std::make_unique<engine::SdlEvents>(
         _scene, *_pointer, [this](engine::Vec2 p) { return WindowPointToCanvas(p); },
         [this](bool paused) { Pause(paused); });
-    _events->SetRenderReset([this] { _screen->ForgetTextures(); });
+    _events->SetRenderReset([this] {
+        _screen->ForgetTextures();
+        _scene.RequestRedraw();
+    });
     if (!android) {
         desktop::DesktopInput::Hooks hooks;
         hooks.toggleFullScreen = [this] { _screen->Video().SetFullScreen(!_screen->Video().FullScreen()); };
@@ -166,19 +170,31 @@ void App::StartPlatform() {
             [this](engine::Vec2 p, engine::Vec2 delta) { return _desktop->Wheel(p, delta); });
     }
     _loop = std::make_unique<engine::FrameLoop>(_scene, *_clock);
-    _loop->SetStages({ [this] {
-                          _events->Poll();
-                          if (_desktop)
-                              _desktop->Update();
-                      },
-                       [this](double seconds) { _audio->Update(seconds); }, [this] { Layout(); },
-                       [this] {
-                           // In the background the drawing context may already be gone.
-                           if (_paused)
-                               return;
-                           if (!_options.headless || _drawThisFrame)
-                               _screen->Draw(_scene);
-                       } });
+    // A still screen draws nothing: the loop waits for input, or for what is timed.
+    _loop->SetWaitWhenStill(true);
+    engine::FrameLoop::Stages stages { [this] {
+                                          _events->Poll();
+                                          if (_desktop)
+                                              _desktop->Update();
+                                      },
+                                       [this](double seconds) { _audio->Update(seconds); },
+                                       [this] { Layout(); },
+                                       [this] {
+                                           // In the background the drawing context may already be gone.
+                                           if (_paused)
+                                               return;
+                                           bool changed = _loop->PictureChanged();
+                                           bool draw =
+                                               _options.headless
+                                                   ? _drawThisFrame || (_options.drawChanges && changed)
+                                                   : changed || _drawThisFrame;
+                                           if (draw)
+                                               _screen->Draw(_scene);
+                                       },
+                                       {} };
+    if (!_options.headless)
+        stages.waitForInput = [](double seconds) { engine::WaitForEvents(seconds); };
+    _loop->SetStages(std::move(stages));
 }
 
 void App::BuildScene() {
@@ -245,6 +261,7 @@ void App::OpenAudioDevice() {
 }
 
 void App::RunDrawnFrame() {
+    _scene.RequestRedraw();
     _drawThisFrame = true;
     RunFrame();
     _drawThisFrame = false;
@@ -257,6 +274,7 @@ void App::RunInteractive() {
 
 void App::Pause(bool paused) {
     _paused = paused;
+    _scene.RequestRedraw();
     // The sound stops with the app and comes back with it.
     if (paused) {
         _audioWasPlaying = _audio->IsPlaying();
@@ -322,17 +340,23 @@ engine::ScriptDriver::Hooks App::DriverHooks() {
     hooks.pointerUp = [this](engine::Vec2 p) { _pointer->Release(p, engine::PointerButton::Left); };
     hooks.wheel = [this](engine::Vec2 p, engine::Vec2 delta) { _pointer->Wheel(p, delta); };
     hooks.pause = [this](bool paused) { Pause(paused); };
-    hooks.renderReset = [] {
+    hooks.renderReset = [this] {
         SDL_Event reset {};
         reset.type = SDL_RENDER_DEVICE_RESET;
         SDL_PushEvent(&reset);
+        // The platform's event wakes a waiting loop; a test clock's loop waits on nothing.
+        _scene.RequestFrame();
     };
     hooks.screenshot = [this](const std::filesystem::path& png) { Screenshot(png); };
     hooks.dump = [this] { return Dump(); };
-    hooks.insets = [this](engine::Insets pixels) { _screen->SetInsets(pixels); };
+    hooks.insets = [this](engine::Insets pixels) {
+        _screen->SetInsets(pixels);
+        _scene.RequestRedraw();
+    };
     hooks.screen = [this](engine::Vec2 pixels, float pixelsPerDp) {
         _screen->Video().SetWindowSize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
         _screen->SetDensity(pixelsPerDp);
+        _scene.RequestRedraw();
     };
     // A headless screen's pixels are its window's.
     hooks.screenToCanvas = [this](engine::Vec2 screen) { return _screen->Scaler().WindowToCanvas(screen); };

@@ -31,6 +31,7 @@ const char* AppOptions::Help() {
            "Quranic supplications for Ingush, Chechen and Russian readers.\n"
            "\n"
            "  --headless            run without a window, on a test clock (one frame unless a script runs)\n"
+           "  --draw-changes        headless: draw every frame whose picture changed, as a window does\n"
            "  --script FILE         run the commands of FILE, one a line ('-' reads standard input)\n"
            "  --screenshot FILE     save the screen as a PNG when the run ends\n"
            "  --prefs DIR           keep the preferences in DIR instead of the per-user folder\n"
@@ -55,6 +56,8 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& arguments) {
         };
         if (option == "--headless")
             options.headless = true;
+        else if (option == "--draw-changes")
+            options.drawChanges = true;
         else if (option == "--android")
             options.android = true;
         else if (option == "--help")

@@ -15,6 +15,8 @@ public:
 // The app's command line; Help() lists every option with one line each.
 struct AppOptions {
     bool headless { false };
+    // Headless frames draw whenever a window would present them, not only when a script asks.
+    bool drawChanges { false };
     bool android { false };
     bool help { false };
     bool version { false };

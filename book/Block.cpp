@@ -2,16 +2,22 @@
 
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneChanges.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "texts/TranslatedText.h"
 
+#include <cmath>
 #include <stdexcept>
 
 void Block::SetHidden(bool hidden) {
     _hideBlock = hidden;
     _unhideBlock = !hidden;
     _hidden = hidden;
+    // The first frame of the motion; each frame that moves the size is a scene change, which
+    // brings the next. Near its end a share of the way rounds to nothing and the size stands,
+    // flag still set, and so may the loop.
+    GetScene().RequestFrame();
 }
 
 void Block::OnCreate() {
@@ -52,6 +58,22 @@ void Block::Remeasure() {
     rect.SetSizeDelta({ rect.SizeDelta().x, height });
 }
 
+namespace {
+// The last half unit of a block's way is under a pixel: it moves on in frames that run for
+// anything else, and asks for none itself (SceneChanges::Paced), so that the share of a share
+// of the way does not keep the screen drawing for seconds after the fold looks done.
+constexpr float InvisibleWay { 0.5F };
+
+void MoveTo(engine::RectTransform& rect, engine::Vec2 next, float target) {
+    if (std::abs(next.y - target) < InvisibleWay) {
+        engine::SceneChanges::Paced unseen;
+        rect.SetSizeDelta(next);
+    } else {
+        rect.SetSizeDelta(next);
+    }
+}
+} // namespace
+
 void Block::OnFrame() {
     // Per frame, by the fixed time step: a fixed share of the remaining way each frame.
     float step = GetScene().FixedTimeStep();
@@ -60,7 +82,7 @@ void Block::OnFrame() {
         float t = engine::Clamp01(step * CollapseFactor);
         engine::Vec2 size = rect.SizeDelta();
         engine::Vec2 next = size + (_finalSize - size) * t;
-        rect.SetSizeDelta(next);
+        MoveTo(rect, next, _finalSize.y);
         if (next.y <= 0)
             _hideBlock = false;
     }
@@ -68,7 +90,7 @@ void Block::OnFrame() {
         float t = engine::Clamp01(step * ExpandFactor);
         engine::Vec2 size = rect.SizeDelta();
         engine::Vec2 next = size + (_startSize - size) * t;
-        rect.SetSizeDelta(next);
+        MoveTo(rect, next, _startSize.y);
         if (next.y >= _startSize.y)
             _unhideBlock = false;
     }

@@ -2,13 +2,18 @@
 
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneChanges.h"
 #include "platform/ui/Image.h"
+
+#include <optional>
 
 void HideButton::HideAndUnhideText() {
     bool wasHidden = _textHidden;
     _hideBlock = wasHidden;
     _unhideBlock = !wasHidden;
     _textHidden = !wasHidden;
+    // The first frame of the motion; the fill and the turn it writes bring the ones after.
+    GetScene().RequestFrame();
 }
 
 void HideButton::OnStart() {
@@ -16,10 +21,21 @@ void HideButton::OnStart() {
     _finalRotation = HalfTurn;
 }
 
+namespace {
+// The last twentieth of a percent of the line (half a unit of the widest) is under a pixel, and
+// the triangle's turn by then a share of a share of a degree: the toggle moves on in frames that
+// run for anything else and asks for none itself, as a block's fold does.
+constexpr float InvisibleFill { 5e-4F };
+} // namespace
+
 void HideButton::OnFrame() {
     // Most toggles of the book stand still, most of the time.
     if (!_hideBlock && !_unhideBlock)
         return;
+    float shown = _patternLine.Require().FillAmount();
+    std::optional<engine::SceneChanges::Paced> unseen;
+    if ((_hideBlock && shown < InvisibleFill) || (_unhideBlock && 1 - shown < InvisibleFill))
+        unseen.emplace();
     // The line moves by the smoothstep weight, the triangle by the plain one, per frame.
     float s = engine::Clamp01(GetScene().FixedTimeStep() * AnimationFactor);
     float h = engine::SmoothStep01(s);

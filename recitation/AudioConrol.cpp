@@ -5,6 +5,7 @@
 #include "platform/scene/AssetLibrary.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneChanges.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"
@@ -21,6 +22,10 @@ namespace {
 // The loop control's colours after a toggle: black while looping, the sand accent when not.
 const engine::Color LoopOnColor { 0, 0, 0, 1 };
 const engine::Color LoopOffColor = engine::Color::FromBytes(211, 164, 102, 255);
+// While only a clip's progress moves, the screen is drawn this often: the lit word then
+// starts within a thirtieth of a second of its sound, under the 45 ms by which a picture
+// may trail its sound unnoticed, and the slider's knob steps a few pixels at a time.
+constexpr double ProgressFramesPerSecond { 30 };
 } // namespace
 
 AudioConrol::AudioConrol() : _audioClips(ClipCount) {}
@@ -38,6 +43,7 @@ void AudioConrol::PlayClip(int id) {
     _turntablePanel->SetActive(true);
     _hideTurntable = false;
     _unhideTurntable = true;
+    GetScene().RequestFrame();
     _playerSlider->SetValue(0);
     engine::AudioPlayer& source = Source();
     source.SetPosition(0);
@@ -93,6 +99,7 @@ void AudioConrol::ChangeSliderValue() {
 void AudioConrol::CloseTurntable() {
     _hideTurntable = true;
     _unhideTurntable = false;
+    GetScene().RequestFrame();
     engine::AudioPlayer& source = Source();
     source.Pause();
     source.SetPosition(0);
@@ -242,6 +249,13 @@ void AudioConrol::OnFrame() {
         _hideTurntable = false;
     if (_unhideTurntable && SlideToward(_unhidenTurntablePos).y + 1 >= _unhidenTurntablePos.y)
         _unhideTurntable = false;
+    engine::Scene& scene = GetScene();
+    if (_hideTurntable || _unhideTurntable)
+        scene.RequestFrame();
+    if (_gapLeft > 0)
+        scene.RequestFrameWithin(_gapLeft);
+    else if (Source().IsPlaying())
+        scene.RequestFrameWithin(1 / ProgressFramesPerSecond);
 }
 
 bool AudioConrol::StartRepeatGap() {
@@ -256,6 +270,8 @@ bool AudioConrol::StartRepeatGap() {
 }
 
 void AudioConrol::OnFixedStep() {
+    // The clip's progress is drawn at its own rate (ProgressFramesPerSecond).
+    engine::SceneChanges::Paced paced;
     engine::AudioPlayer& source = Source();
     if (_gapLeft > 0) {
         _gapLeft -= GetScene().FixedTimeStep();

@@ -61,6 +61,8 @@ void SaveNotice::OnFrame() {
     _remaining -= GetScene().FrameTime();
     if (_remaining <= 0)
         _strip.Require().SetActive(false);
+    else
+        GetScene().RequestFrameWithin(_remaining);
 }
 
 void SaveNotice::Show(Reason reason) {
@@ -68,6 +70,7 @@ void SaveNotice::Show(Reason reason) {
     _text.Require().SetText(_words.at(language).at(reason));
     _strip.Require().SetActive(true);
     _remaining = _seconds;
+    GetScene().RequestFrameWithin(_remaining);
 }
 
 const std::string& SaveNotice::Shown() const { return _text.Require().Text(); }

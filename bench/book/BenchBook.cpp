@@ -64,12 +64,14 @@ BenchBook::BenchBook(const Options& options) : _options(options), _assets(Conten
     _pointer = std::make_unique<engine::PointerDispatcher>(_scene);
     _loop = std::make_unique<engine::FrameLoop>(_scene, _clock);
     // The input stage dispatches the pointer's movement once per frame, as the app's events do.
-    _loop->SetStages({ [this] { _pointer->Update(); }, [this](double seconds) { _audio.Update(seconds); },
+    _loop->SetStages({ [this] { _pointer->Update(); },
+                       [this](double seconds) { _audio.Update(seconds); },
                        [this] { _screen->Layout(_scene); },
                        [this] {
                            if (_options.draw)
                                _screen->Draw(_scene);
-                       } });
+                       },
+                       {} });
     // The root has the canvas's size before any component is created.
     _screen->Layout(_scene);
     Translator::UseCatalogueFolder(_scene, Content() / "texts");

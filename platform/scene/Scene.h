@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/FrameDemand.h"
 #include "platform/scene/Input.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Ref.h"
@@ -83,6 +84,13 @@ public:
     void SetFrameTime(float seconds) { _frameTime = seconds; }
     bool IsAndroid() const { return _isAndroid; }
     void SetIsAndroid(bool android) { _isAndroid = android; }
+    // What the frames to come are asked for (FrameDemand): the next one at the target rate
+    // while something moves, one within a time for what is timed, a drawing of the picture
+    // as it stands.
+    void RequestFrame() { _demand.Next(); }
+    void RequestFrameWithin(double seconds) { _demand.Within(seconds); }
+    void RequestRedraw() { _demand.Redraw(); }
+    FrameDemand& Demand() { return _demand; }
     void Quit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }
     KeyInput& Keys() { return _keys; }
@@ -166,6 +174,7 @@ private:
     float _frameTime { 0 };
     bool _isAndroid { false };
     bool _quitRequested { false };
+    FrameDemand _demand;
     std::uint64_t _geometryRevision { 1 };
     KeyInput _keys;
     PlainTextInputHost _plainTextInput;

@@ -115,6 +115,8 @@ void SdlEvents::Handle(const SDL_Event& event) {
             _renderReset();
         break;
     case SDL_WINDOWEVENT:
+        // Shown again, uncovered or resized, the window wants its picture anew.
+        _scene.RequestRedraw();
         if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
             SetPaused(true);
         else if (event.window.event == SDL_WINDOWEVENT_RESTORED)

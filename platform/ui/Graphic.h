@@ -3,6 +3,7 @@
 #include "platform/core/Math.h"
 #include "platform/scene/ClassInfo.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneChanges.h"
 
 namespace engine {
 
@@ -14,12 +15,12 @@ namespace engine {
 class Graphic : public Component {
 public:
     Color GetColor() const { return _color; }
-    void SetColor(Color color) { _color = color; }
+    void SetColor(Color color) { SceneChanges::Write(_color, color); }
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
     // Whether masks above the node clip this graphic (drawing and hits alike).
     bool Maskable() const { return _maskable; }
-    void SetMaskable(bool maskable) { _maskable = maskable; }
+    void SetMaskable(bool maskable) { SceneChanges::Write(_maskable, maskable); }
     // The least size of the area that takes the pointer, in the node's own units, so that it
     // scales with the node as the drawing does; 0 on an axis keeps the drawn extent.
     Vec2 TouchSize() const { return _touchSize; }

@@ -10,7 +10,7 @@ namespace engine {
 
 float Image::FillAmount() const { return Clamp01(_fillAmount); }
 
-void Image::SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
+void Image::SetFillAmount(float amount) { SceneChanges::Write(_fillAmount, Clamp01(amount)); }
 
 void Image::Describe(ClassTable<Image>& table) {
     table.Inherit<Graphic>()

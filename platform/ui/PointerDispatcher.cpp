@@ -121,6 +121,8 @@ PointerDispatcher::Hit PointerDispatcher::Resolve(Scene& scene, Vec2 position) {
 Node* PointerDispatcher::Raycast(Scene& scene, Vec2 position) { return Resolve(scene, position).node; }
 
 void PointerDispatcher::Press(Vec2 position, PointerButton button) {
+    // Input is drawn in its frame: what it sets off may show without a counted change.
+    _scene.RequestRedraw();
     if (_pressed)
         return;
     _position = _dispatchedPosition = position;
@@ -161,12 +163,19 @@ void PointerDispatcher::InitializePotentialDrag(Node& dragNode) {
 }
 
 void PointerDispatcher::Move(Vec2 position) {
+    _scene.RequestFrame();
     _position = position;
     if (!_pressed)
         _dispatchedPosition = position;
 }
 
-void PointerDispatcher::Update() { ProcessMove(); }
+void PointerDispatcher::Update() {
+    // A held pointer keeps the frames coming: a drag's speed eases toward rest while the
+    // finger stands, and a release must not fling with the speed it had before it stopped.
+    if (_pressed)
+        _scene.RequestFrame();
+    ProcessMove();
+}
 
 void PointerDispatcher::ProcessMove() {
     if (!_pressed || _position == _dispatchedPosition)
@@ -218,6 +227,7 @@ void PointerDispatcher::BeginDrag() {
 }
 
 void PointerDispatcher::Release(Vec2 position, PointerButton button) {
+    _scene.RequestRedraw();
     if (!_pressed || button != _data.button)
         return;
     _position = position;
@@ -247,6 +257,7 @@ void PointerDispatcher::Release(Vec2 position, PointerButton button) {
 }
 
 void PointerDispatcher::Wheel(Vec2 position, Vec2 delta) {
+    _scene.RequestRedraw();
     Move(position);
     ProcessMove();
     if (_wheelFilter && _wheelFilter(position, delta))

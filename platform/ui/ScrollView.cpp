@@ -192,6 +192,15 @@ void ScrollView::NoteRest(std::uint64_t before, float seconds, bool settled) {
     bool still =
         settled && seconds > 0 && !_dragging && _velocity == Vec2 {} && SceneChanges::Count() == before;
     _restingAt = still ? before : 0;
+    // What moves this frame may move the next: the loop keeps the frames coming.
+    if (!still)
+        GetScene().RequestFrame();
+}
+
+void ScrollView::Unsettle() {
+    _restingAt = 0;
+    // A change of its own: a loop whose scene is still runs the frame that moves it.
+    SceneChanges::Note();
 }
 
 bool ScrollView::AtRest() const {

@@ -183,7 +183,7 @@ protected:
     // ran (`seconds` above 0) tells that the content stays where it is.
     void NoteRest(std::uint64_t before, float seconds, bool settled);
     // A settings change can set a resting content moving (an axis turned on out of bounds).
-    void Unsettle() { _restingAt = 0; }
+    void Unsettle();
 
 private:
     void UpdateScrollbars();

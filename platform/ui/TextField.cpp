@@ -86,6 +86,9 @@ void TextField::OnFrame() {
         UpdateVisuals();
         return;
     }
+    // The caret blinks on its own: the next frame comes when it turns on or off.
+    float half = BlinkPeriod / 2;
+    GetScene().RequestFrameWithin(_blink < half ? half - _blink : BlinkPeriod - _blink);
     _editor.SetMaxLength(static_cast<std::size_t>(std::max(0, _maxLength)));
     std::string before = _editor.Text();
     // Events may make handlers run that blur the field (Enter submitting); what follows

@@ -56,7 +56,7 @@ public:
     FontStyle Style() const { return _bold ? FontStyle::Bold : FontStyle::Regular; }
     void SetStyle(FontStyle style);
     Alignment GetAlignment() const { return _alignment; }
-    void SetAlignment(Alignment alignment) { _alignment = alignment; }
+    void SetAlignment(Alignment alignment) { SceneChanges::Write(_alignment, alignment); }
 
     // A lit range of code points of the text, [first, end): drawn over a background of
     // LitColor(), as a word being recited is. Setting the range it has returns at once;
@@ -67,6 +67,7 @@ public:
             return;
         _highlight = range;
         ++_highlightRevision;
+        SceneChanges::Note();
     }
     Color LitColor() const { return _litColor; }
     // Where the lit range lies, one span per line it touches: the line, and the span's left

@@ -23,7 +23,7 @@ TEST(AppOptions, HelpListsEveryOptionItReads) {
     EXPECT_TRUE(AppOptions::Parse({ "--version" }).version);
     std::string help = AppOptions::Help();
     for (const char* option : { "--headless", "--script", "--prefs", "--android", "--screenshot", "--content",
-                                "--scene", "--window", "--help", "--version" }) {
+                                "--scene", "--window", "--help", "--version", "--draw-changes" }) {
         std::string line = std::string("\n  ") + option + " ";
         EXPECT_THAT(help, HasSubstr(line)) << option << " has no line of its own";
     }

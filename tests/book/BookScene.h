@@ -89,7 +89,7 @@ public:
         scene->SetPreferences(preferences.get());
         SavedPagesStorage::Install(*scene, makeStorage(*scene));
         loop = std::make_unique<engine::FrameLoop>(*scene, clock);
-        loop->SetStages({ {}, [this](double seconds) { audio.Update(seconds); }, {}, {} });
+        loop->SetStages({ {}, [this](double seconds) { audio.Update(seconds); }, {}, {}, {} });
         engine::SceneLoader::Load(*scene, Description(), "book.json");
     }
     // Quits as the app does (the quit step runs), then takes the scene down.

@@ -18,7 +18,7 @@ TEST(SilentAudioPlayer, FollowsTheTestClockThroughTheFrameLoop) {
     engine::TestClock clock;
     engine::FrameLoop loop(scene, clock);
     SilentAudioPlayer player;
-    loop.SetStages({ {}, [&](double frameSeconds) { player.Update(frameSeconds); }, {}, {} });
+    loop.SetStages({ {}, [&](double frameSeconds) { player.Update(frameSeconds); }, {}, {}, {} });
     player.SetClip(std::make_shared<AudioClip>(MediaData(OneAndAHalfSecondsMono)));
     player.Play();
 

@@ -21,7 +21,7 @@ struct PointerScene {
     PointerScene() {
         scene.SetTargetFrameRate(60);
         scene.Root().Rect().SetSizeDelta({ 1080, 1920 });
-        loop.SetStages({ [this] { pointer.Update(); }, nullptr, nullptr, nullptr });
+        loop.SetStages({ [this] { pointer.Update(); }, nullptr, nullptr, nullptr, nullptr });
     }
 
     void Frames(int count) {
