@@ -1,4 +1,5 @@
 #include "platform/scene/ColorRoles.h"
+#include "platform/scene/SceneChanges.h"
 
 #include "platform/scene/Scene.h"
 
@@ -56,6 +57,8 @@ bool ColorRoles::Use(std::string_view name) {
         if (found != palette->end())
             *binding.field = found->second;
     }
+    // The colours are written in place, past their setters: a still screen draws them anew.
+    SceneChanges::Note();
     return true;
 }
 

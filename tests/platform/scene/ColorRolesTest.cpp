@@ -1,12 +1,14 @@
 #include "platform/scene/ColorRoles.h"
 #include "platform/scene/ClassRegistry.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneChanges.h"
 #include "platform/scene/SceneError.h"
 #include "platform/scene/SceneLoader.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 using namespace engine;
@@ -110,3 +112,16 @@ TEST_F(ColorRolesTest, BrokenPalettesAndUnknownRolesNameWhatIsWrong) {
 }
 
 } // namespace
+
+// The colours are written in place, so the switch itself counts as a change of the scene: a
+// loop waiting on a still screen draws the new palette. Using the palette in use is none.
+TEST_F(ColorRolesTest, ASwitchOfPaletteIsAChangeOfTheScene) {
+    Load(std::string("{") + Palettes + R"(,
+        "nodes": [ { "name": "A", "components": [ { "class": "Tinted", "tint": "@ink" } ] } ] })");
+    ColorRoles& roles = ColorRoles::Of(scene);
+    std::uint64_t before = SceneChanges::Count();
+    ASSERT_TRUE(roles.Use("light"));
+    EXPECT_EQ(SceneChanges::Count(), before);
+    ASSERT_TRUE(roles.Use("dark"));
+    EXPECT_GT(SceneChanges::Count(), before);
+}
