@@ -8,6 +8,7 @@
 #include "platform/headless/ScriptDriver.h"
 #include "platform/headless/SilentAudioPlayer.h"
 #include "platform/headless/TestClock.h"
+#include "platform/scene/DeferredWork.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/SceneError.h"
@@ -198,6 +199,8 @@ void App::StartPlatform() {
 }
 
 void App::BuildScene() {
+    // What the first frame does not show waits until it is drawn (DeferredWork).
+    engine::DeferredWork::Of(_scene).SetDeferring(true);
     // The root has the canvas's size before any component is created.
     Layout();
     PreferencesSavedPages::InstallIn(_scene);
@@ -236,10 +239,18 @@ void App::Layout() {
 
 void App::RunFrame() {
     _loop->RunFrame();
+    if (_loop->FrameCount() == 1)
+        RunDeferredWork();
     if (_window)
         _window->Follow(_screen->Video().Window());
     if (_audioPending)
         OpenAudioDevice();
+}
+
+void App::RunDeferredWork() {
+    // The layout follows what the work measured before anything reads it.
+    engine::DeferredWork::Of(_scene).Run();
+    Layout();
 }
 
 void App::OpenAudioDevice() {

@@ -61,6 +61,8 @@ private:
     void Layout();
     // The sound device and its player, in place of the silent stand-in of the first frame.
     void OpenAudioDevice();
+    // After the first frame: what it could go without (DeferredWork), then the layout again.
+    void RunDeferredWork();
     // A frame that draws even in a headless run.
     void RunDrawnFrame();
     void RunScript();

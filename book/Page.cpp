@@ -3,6 +3,7 @@
 #include "book/Block.h"
 #include "book/HideButton.h"
 #include "book/MainController.h"
+#include "platform/scene/DeferredWork.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -53,13 +54,17 @@ void Page::ShowSaveSprite(int index) {
 void Page::OnStart() {
     if (engine::Node* header = _header.Get())
         header->SetActive(_headerChanged);
-    // Block 0 is not the page's text; each block is measured right after its text changed.
+    // Block 0 is not the page's text; each block is measured after its text changed, once
+    // the first frame has shown what it shows (DeferredWork): at start that is the start screen.
     for (std::size_t i = 1; i < _blocks.size(); ++i) {
         Block& block = _blocks[i].Require();
         if (!block.Text())
             throw std::logic_error("block " + block.Owner().Path() + " has no text element");
         block.Text()->SetID(_textsID);
-        block.UpdateSize();
+        engine::DeferredWork::Of(GetScene()).Add([measured = engine::Ref<Block>(&block)] {
+            if (Block* later = measured.Get())
+                later->UpdateSize();
+        });
     }
     engine::Scene* scene = &GetScene();
     if (engine::Button* toMenu = _toMenuButton.Get()) {
