@@ -193,7 +193,9 @@ void App::StartPlatform() {
                                                _screen->Draw(_scene);
                                        },
                                        {} };
-    if (!_options.headless)
+    // Only a reader's window waits on events; a script is its own input and goes on at the
+    // frame rate, running nothing while the screen is still.
+    if (!_options.headless && !_options.script)
         stages.waitForInput = [](double seconds) { engine::WaitForEvents(seconds); };
     _loop->SetStages(std::move(stages));
 }

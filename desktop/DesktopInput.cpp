@@ -98,6 +98,9 @@ void TurnPage(engine::SnappingCarousel& carousel, int step) {
 
 void DesktopInput::Update() {
     _sideways.Pass(_scene.FrameTime());
+    // A still screen runs no frames, and the gesture's end is counted in them.
+    if (double left = _sideways.Remaining(); left > 0)
+        _scene.RequestFrameWithin(left);
     for (const engine::KeyboardEvent& event : _scene.Keys().Events()) {
         if (event.kind != engine::KeyboardEvent::Kind::Press)
             continue;

@@ -15,6 +15,8 @@ public:
 
     // Time goes by (every frame, whether or not the wheel moved).
     void Pass(double seconds) { _still += seconds; }
+    // Seconds until the gesture under way ends by itself; 0 when none is.
+    double Remaining() const { return _still < GestureGap ? GestureGap - _still : 0; }
     // A movement of `notches`, positive to the right: +1 when it turns to the next page,
     // −1 to the previous one, 0 for no turn.
     int Move(float notches);
