@@ -38,6 +38,8 @@ TEST(OnePreferencesFolderRun, ASecondRunSaysTheBookIsOpenAndLeavesTheFirstsSaves
     const std::string stored =
         R"({"_amountOfSavedPages":1,"_sectionsID":[2],"_pageID":[1],"_textID":[14],"_languageID":[0]})";
     std::ofstream(w.folder / "prefs/Save") << stored;
+    // On a window's real clock the hour's wait lasts: a headless run's still frames take no time.
+    w.windowed = true;
     pid_t first = w.Start("frames 2\nwait 3600\n");
     ASSERT_GT(first, 0);
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);

@@ -12,6 +12,16 @@
 #include <thread>
 
 namespace {
+// A wait of `hours` on the test clock, an hour a line.
+std::string Hours(int hours) {
+    std::string lines;
+    for (int i = 0; i < hours; ++i)
+        lines += "wait 3600\n";
+    return lines;
+}
+} // namespace
+
+namespace {
 
 const std::string Sections = "/Canvas/Chapters/Sections/";
 const std::string SavedPages = "/Canvas/Chapters/Saved/Section/Pages/";
@@ -133,9 +143,10 @@ TEST(SavedRun, APageSavedRightBeforeTheAppIsKilledIsThereOnTheNextStart) {
     Workspace w;
     const std::string page = Sections + "Section2/Pages/Page1";
     std::filesystem::path record = w.folder / "prefs/Save";
-    // The long wait keeps the app running, neither paused nor quit, until it is killed.
+    // The long wait keeps the app running, neither paused nor quit, until it is killed: a
+    // thousand hours of the test clock, since its still frames cost next to nothing.
     pid_t pid = w.Start("frames 2\ntap " + Start + "Book\ntap /Canvas/Chapters/Menu/Scroll/Content/Entry2\n" +
-                        NextPage + "tap " + page + "/Bar/Save\nwait 3600\n");
+                        NextPage + "tap " + page + "/Bar/Save\n" + Hours(1000));
     ASSERT_GT(pid, 0);
     // The store renames a complete file into place, so the record is whole once it is there.
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
