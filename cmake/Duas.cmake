@@ -57,3 +57,14 @@ function(duas_benchmark name)
   target_compile_definitions(${name} PRIVATE
     DUAS_SOURCE_DIR="${PROJECT_SOURCE_DIR}" DUAS_BUILD_DIR="${PROJECT_BINARY_DIR}")
 endfunction()
+
+# The targets made in DIR and in the folders below it.
+function(duas_targets_below dir out)
+  get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(folders DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+  foreach(folder IN LISTS folders)
+    duas_targets_below("${folder}" below)
+    list(APPEND targets ${below})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
