@@ -5,12 +5,12 @@
 #
 # DUAS_ANDROID_SOURCES holds one folder per library, at the tags of tools/android/sources.txt
 # (tools/android/fetch-sources puts them there):
-#   SDL/ SDL_image/ SDL_mixer/ SDL_ttf/ fmt/ json/ utf8proc/ soundtouch/
+#   SDL/ SDL_image/ SDL_mixer/ SDL_ttf/ fmt/ json/ simdjson/ utf8proc/ soundtouch/
 
 set(DUAS_ANDROID_SOURCES "${PROJECT_SOURCE_DIR}/android/app/jni"
-  CACHE PATH "Folder with the sources of SDL2, SDL2_image, SDL2_mixer, SDL2_ttf, fmt, nlohmann_json, utf8proc and SoundTouch")
+  CACHE PATH "Folder with the sources of SDL2, SDL2_image, SDL2_mixer, SDL2_ttf, fmt, nlohmann_json, simdjson, utf8proc and SoundTouch")
 
-foreach(library SDL SDL_image SDL_mixer SDL_ttf fmt json utf8proc soundtouch)
+foreach(library SDL SDL_image SDL_mixer SDL_ttf fmt json simdjson utf8proc soundtouch)
   if(NOT EXISTS "${DUAS_ANDROID_SOURCES}/${library}/CMakeLists.txt")
     message(FATAL_ERROR "${DUAS_ANDROID_SOURCES}/${library} holds no sources of ${library}: "
       "run tools/android/fetch-sources (docs/android.md)")
@@ -23,13 +23,15 @@ duas_check_sdl_version("${DUAS_ANDROID_SOURCES}/SDL" "${PROJECT_SOURCE_DIR}/tool
 get_directory_property(duas_own_compile_options COMPILE_OPTIONS)
 set_directory_properties(PROPERTIES COMPILE_OPTIONS "")
 
-# fmt, nlohmann_json and utf8proc go into libmain.so.
+# fmt, nlohmann_json, simdjson and utf8proc go into libmain.so.
 set(BUILD_SHARED_LIBS OFF)
 set(FMT_INSTALL OFF CACHE BOOL "" FORCE)
 add_subdirectory("${DUAS_ANDROID_SOURCES}/fmt" third-party/fmt EXCLUDE_FROM_ALL)
 set(JSON_BuildTests OFF CACHE BOOL "" FORCE)
 set(JSON_Install OFF CACHE BOOL "" FORCE)
 add_subdirectory("${DUAS_ANDROID_SOURCES}/json" third-party/json EXCLUDE_FROM_ALL)
+set(SIMDJSON_DEVELOPER_MODE OFF CACHE BOOL "" FORCE)
+add_subdirectory("${DUAS_ANDROID_SOURCES}/simdjson" third-party/simdjson EXCLUDE_FROM_ALL)
 set(UTF8PROC_INSTALL OFF CACHE BOOL "" FORCE)
 add_subdirectory("${DUAS_ANDROID_SOURCES}/utf8proc" third-party/utf8proc EXCLUDE_FROM_ALL)
 # SoundTouch's time-stretcher too, with float samples as Debian builds it.

@@ -17,11 +17,13 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneError.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/storage/ContentJson.h"
 #include "platform/storage/PreferencesStore.h"
 #include "texts/Translator.h"
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // The fuzzers look for crashes; an input that is refused with a line is fine.
@@ -33,10 +35,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > 64 * 1024)
         return -1;
-    engine::Json description = engine::Json::parse(
-        reinterpret_cast<const char*>(data), reinterpret_cast<const char*>(data) + size, nullptr, false);
-    if (description.is_discarded())
+    // Parsed as the app parses content/scene.json.
+    engine::Json description;
+    try {
+        description = engine::ParseContentJson<engine::Json>(
+            std::string_view(reinterpret_cast<const char*>(data), size));
+    } catch (const engine::Json::exception&) {
         return -1;
+    }
 
     std::filesystem::path prefs = fuzz::Scratch("scene") / "prefs";
     std::filesystem::remove_all(prefs);

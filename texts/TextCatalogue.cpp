@@ -3,6 +3,7 @@
 #include "platform/storage/Json.h"
 
 #include "platform/storage/ContentFile.h"
+#include "platform/storage/ContentJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -32,7 +33,7 @@ TextTable LoadTable(const std::filesystem::path& file, const std::string& name, 
         fail("nests deeper than " + std::to_string(engine::MaxJsonNesting) + " levels");
     nlohmann::json json;
     try {
-        json = nlohmann::json::parse(*text);
+        json = engine::ParseContentJson<nlohmann::json>(*text);
     } catch (const nlohmann::json::exception& error) {
         // Syntax errors, and numbers past a double (out_of_range) alike.
         fail(std::string("not valid JSON: ") + engine::Excerpt(error.what()));

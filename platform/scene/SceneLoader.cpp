@@ -9,6 +9,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneError.h"
 #include "platform/storage/ContentFile.h"
+#include "platform/storage/ContentJson.h"
 #include "platform/storage/Json.h"
 
 #include <fmt/format.h>
@@ -198,7 +199,7 @@ void SceneLoader::LoadFile(Scene& scene, const std::filesystem::path& file) {
         throw SceneError(file.string() + ": nests deeper than " + std::to_string(MaxJsonNesting) + " levels");
     Json description;
     try {
-        description = Json::parse(*text);
+        description = ParseContentJson<Json>(*text);
     } catch (const Json::exception& error) {
         // Syntax errors, and numbers past a double (out_of_range) alike.
         throw SceneError(file.string() + ": not valid JSON: " + Excerpt(error.what()));
