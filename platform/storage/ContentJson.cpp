@@ -28,6 +28,8 @@ template <class J> void Copy(simdjson::dom::element element, J& out) {
         simdjson::dom::object fields = element.get_object().value_unsafe();
         out = J::object();
         auto& object = out.template get_ref<typename J::object_t&>();
+        if constexpr (requires { object.reserve(fields.size()); })
+            object.reserve(fields.size());
         for (simdjson::dom::key_value_pair field : fields)
             Copy(field.value, object[std::string(field.key)]);
         return;
