@@ -28,15 +28,19 @@ std::uint32_t BigEndian32(const unsigned char* bytes) {
 } // namespace
 
 PixelSize ReadPngSize(const std::filesystem::path& file) {
+    ContentFile in(file);
+    if (!in)
+        Fail(file, "cannot open the picture");
+    return ReadPngSize(in, file);
+}
+
+PixelSize ReadPngSize(ContentFile& in, const std::filesystem::path& file) {
     // Signature (8 bytes), then the IHDR chunk: length (4), type (4), width (4), height (4).
     constexpr std::size_t HeaderBytes { 24 };
     constexpr std::array<unsigned char, 8> Signature { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n' };
     // PNG limits each dimension to 2^31 - 1; anything larger is a broken file.
     constexpr std::uint32_t MaxDimension { 0x7FFFFFFF };
 
-    ContentFile in(file);
-    if (!in)
-        Fail(file, "cannot open the picture");
     std::array<unsigned char, HeaderBytes> header {};
     if (in.Read(header.data(), header.size()) != header.size())
         Fail(file, "too short for a PNG header");
@@ -53,6 +57,12 @@ PixelSize ReadPngSize(const std::filesystem::path& file) {
 
 Picture::Picture(std::filesystem::path file) : _file(std::move(file)), _serial(NextSerial()) {
     PixelSize size = ReadPngSize(_file);
+    _width = size.width;
+    _height = size.height;
+}
+
+Picture::Picture(std::filesystem::path file, ContentFile& opened) : _file(std::move(file)), _serial(NextSerial()) {
+    PixelSize size = ReadPngSize(opened, _file);
     _width = size.width;
     _height = size.height;
 }

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class ContentFile;
+
 // A PNG picture on disk. Its pixel size comes from the file's header alone; the pixels are
 // decoded by the renderer on first draw, which may also drop them again while the picture
 // is off screen. A scene can therefore hold every picture of the book without their memory.
@@ -13,6 +15,8 @@ public:
     // Reads the header; throws std::runtime_error naming the file when it is missing,
     // truncated or not a PNG.
     explicit Picture(std::filesystem::path file);
+    // The same, reading the header from `opened`, that file opened and not read yet.
+    Picture(std::filesystem::path file, ContentFile& opened);
     // A picture of a known size (pictures made in memory, tests).
     Picture(std::filesystem::path file, int width, int height);
 
@@ -39,5 +43,7 @@ struct PixelSize {
 // file that is shorter than the header, lacks the signature or gives a zero or oversized
 // dimension.
 PixelSize ReadPngSize(const std::filesystem::path& file);
+// The same from `opened`, `file` opened and not read yet, whose name the errors give.
+PixelSize ReadPngSize(ContentFile& opened, const std::filesystem::path& file);
 
 } // namespace engine

@@ -28,9 +28,10 @@ std::shared_ptr<void> AssetLibrary::Load(std::type_index type, const std::string
         throw SceneError("no loader for assets of type " + std::string(type.name()) + " ('" + contentPath +
                          "')");
     std::filesystem::path file = _root / contentPath;
-    if (!ContentFileExists(file))
+    ContentFile opened(file);
+    if (!opened)
         throw SceneError("asset '" + contentPath + "' not found (looked at " + file.string() + ")");
-    std::shared_ptr<void> asset = loader->second(file);
+    std::shared_ptr<void> asset = loader->second(file, opened);
     // A loader that leaves an asset out returns nothing; that is kept too, so the file is
     // neither read nor reported again.
     _loaded[key] = asset;

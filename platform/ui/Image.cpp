@@ -2,6 +2,7 @@
 
 #include "platform/scene/AssetLibrary.h"
 #include "platform/scene/Log.h"
+#include "platform/storage/ContentFile.h"
 
 #include <stdexcept>
 #include <string>
@@ -23,9 +24,11 @@ void Image::Describe(ClassTable<Image>& table) {
 void RegisterPictureLoader(AssetLibrary& assets) {
     // A picture that does not read is left out, once, and the scene goes on without it:
     // the slot that names it stays empty, as an absent picture does.
-    assets.SetLoader<Picture>([](const std::filesystem::path& file) -> std::shared_ptr<Picture> {
+    // The header is read from the file the library opened to find it.
+    assets.SetFileLoader<Picture>([](const std::filesystem::path& file,
+                                     ContentFile& opened) -> std::shared_ptr<Picture> {
         try {
-            return std::make_shared<Picture>(file);
+            return std::make_shared<Picture>(file, opened);
         } catch (const std::runtime_error& error) {
             LogError(std::string(error.what()) + "; the picture is left out");
             return nullptr;

@@ -3,6 +3,7 @@
 #include "platform/scene/AssetLibrary.h"
 #include "platform/scene/ClassRegistry.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneError.h"
 #include "platform/scene/SceneLoader.h"
 #include "tests/support/ExpectLoggedError.h"
 
@@ -10,6 +11,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -105,6 +108,46 @@ TEST_F(PictureFiles, PictureThatDoesNotReadIsLeftOutAndReportedOnce) {
     EXPECT_EQ(scene.Root().Find("B")->GetComponent<engine::Image>()->Picture(), nullptr);
     EXPECT_EQ(leftOut.Lines().size(), 1U);
     EXPECT_EQ(assets.PathOf(nullptr), "");
+}
+
+// The library opens each picture once, to find it, and the loader reads the header from that
+// file: a missing file still fails the load with its path, a broken one is still named.
+TEST_F(PictureFiles, APictureOpenedOnceIsFoundReadOrReportedByName) {
+    std::string good = PngHeader(30, 40);
+    Write("good.png", good);
+    Write("short.png", good.substr(0, 20));
+    Write("jpeg.png", "\xFF\xD8\xFF\xE0 a JPEG file, long enough for a PNG header");
+    struct Case {
+        const char* path;
+        int width;
+        const char* logged;
+        std::string thrown;
+    };
+    const Case cases[] {
+        { "good.png", 30, nullptr, "" },
+        { "short.png", 0, "short.png: too short for a PNG header; the picture is left out", "" },
+        { "jpeg.png", 0, "jpeg.png: not a PNG file; the picture is left out", "" },
+        { "missing.png", 0, nullptr,
+          "asset 'missing.png' not found (looked at " + (folder / "missing.png").string() + ")" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        engine::AssetLibrary assets(folder);
+        engine::RegisterPictureLoader(assets);
+        std::optional<ExpectLoggedError> leftOut;
+        if (c.logged)
+            leftOut.emplace(c.logged);
+        try {
+            std::shared_ptr<engine::Picture> picture = assets.Get<engine::Picture>(c.path);
+            EXPECT_EQ(c.thrown, "");
+            EXPECT_EQ(picture ? picture->Width() : 0, c.width);
+            if (picture) {
+                EXPECT_EQ(picture->Height(), 40);
+            }
+        } catch (const engine::SceneError& error) {
+            EXPECT_EQ(error.what(), c.thrown);
+        }
+    }
 }
 
 TEST(Image, FillAmountStaysWithinZeroAndOne) {
