@@ -61,7 +61,8 @@ Picture::Picture(std::filesystem::path file) : _file(std::move(file)), _serial(N
     _height = size.height;
 }
 
-Picture::Picture(std::filesystem::path file, ContentFile& opened) : _file(std::move(file)), _serial(NextSerial()) {
+Picture::Picture(std::filesystem::path file, ContentFile& opened)
+    : _file(std::move(file)), _serial(NextSerial()) {
     PixelSize size = ReadPngSize(opened, _file);
     _width = size.width;
     _height = size.height;

@@ -19,7 +19,8 @@ public:
     // A loader handed the file as the library opened it to find it, read from its start, so
     // that a loader that needs only the first bytes (a picture's header) opens it once.
     template <class T>
-    using FileLoader = std::function<std::shared_ptr<T>(const std::filesystem::path& file, ContentFile& opened)>;
+    using FileLoader =
+        std::function<std::shared_ptr<T>(const std::filesystem::path& file, ContentFile& opened)>;
 
     explicit AssetLibrary(std::filesystem::path contentRoot) : _root(std::move(contentRoot)) {}
 
@@ -48,7 +49,8 @@ template <class T> void AssetLibrary::SetLoader(Loader<T> loader) {
 }
 
 template <class T> void AssetLibrary::SetFileLoader(FileLoader<T> loader) {
-    _loaders[typeid(T)] = [loader = std::move(loader)](const std::filesystem::path& file, ContentFile& opened) {
+    _loaders[typeid(T)] = [loader = std::move(loader)](const std::filesystem::path& file,
+                                                       ContentFile& opened) {
         return std::static_pointer_cast<void>(loader(file, opened));
     };
 }

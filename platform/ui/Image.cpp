@@ -25,15 +25,15 @@ void RegisterPictureLoader(AssetLibrary& assets) {
     // A picture that does not read is left out, once, and the scene goes on without it:
     // the slot that names it stays empty, as an absent picture does.
     // The header is read from the file the library opened to find it.
-    assets.SetFileLoader<Picture>([](const std::filesystem::path& file,
-                                     ContentFile& opened) -> std::shared_ptr<Picture> {
-        try {
-            return std::make_shared<Picture>(file, opened);
-        } catch (const std::runtime_error& error) {
-            LogError(std::string(error.what()) + "; the picture is left out");
-            return nullptr;
-        }
-    });
+    assets.SetFileLoader<Picture>(
+        [](const std::filesystem::path& file, ContentFile& opened) -> std::shared_ptr<Picture> {
+            try {
+                return std::make_shared<Picture>(file, opened);
+            } catch (const std::runtime_error& error) {
+                LogError(std::string(error.what()) + "; the picture is left out");
+                return nullptr;
+            }
+        });
 }
 
 } // namespace engine
