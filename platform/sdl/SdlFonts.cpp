@@ -28,24 +28,17 @@ SdlFonts::~SdlFonts() {
 
 TTF_Font* SdlFonts::Font(FontStyle style, int size) { return EntryFor(style, size).font; }
 
-const std::vector<char>& SdlFonts::FontData(FontStyle style) {
+const MappedFile& SdlFonts::FontData(FontStyle style) {
     bool bold = style == FontStyle::Bold;
-    std::vector<char>& data = bold ? _boldData : _regularData;
-    if (!data.empty())
-        return data;
+    std::unique_ptr<MappedFile>& data = bold ? _boldData : _regularData;
+    if (data)
+        return *data;
     const auto& file = bold ? _bold : _regular;
-    SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
-    Sint64 length = in ? SDL_RWsize(in) : -1;
-    if (length > 0) {
-        data.resize(static_cast<std::size_t>(length));
-        if (SDL_RWread(in, data.data(), 1, data.size()) != data.size())
-            data.clear();
-    }
-    if (in)
-        SDL_RWclose(in);
-    if (data.empty())
+    auto bytes = std::make_unique<MappedFile>(file);
+    if (bytes->Size() == 0)
         throw std::runtime_error("font " + file.string() + " cannot be read: " + SDL_GetError());
-    return data;
+    data = std::move(bytes);
+    return *data;
 }
 
 SdlFonts::Entry& SdlFonts::EntryFor(FontStyle style, int size) {
@@ -54,9 +47,10 @@ SdlFonts::Entry& SdlFonts::EntryFor(FontStyle style, int size) {
         return found->second;
     const auto& file = style == FontStyle::Bold ? _bold : _regular;
     // From memory: FreeType reads a glyph's outline whenever it loads one, and from a file
-    // each of those reads is a system call; shaping loads glyphs all the time.
-    const std::vector<char>& data = FontData(style);
-    TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1, size);
+    // each of those reads is a system call; shaping loads glyphs all the time. The bytes
+    // are mapped, so the outlines of letters the book never shows take no memory.
+    const MappedFile& data = FontData(style);
+    TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(data.Data(), static_cast<int>(data.Size())), 1, size);
     if (!font)
         throw std::runtime_error("font " + file.string() + ": " + TTF_GetError());
     // Without these HarfBuzz guesses per run, and marks may land beside their letters.

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/storage/MappedFile.h"
 #include "platform/ui/FontMeasure.h"
 
 #include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -65,13 +67,13 @@ private:
     };
 
     Entry& EntryFor(FontStyle style, int size);
-    // The font file's bytes, read at the first font of the style; its open fonts read them.
-    const std::vector<char>& FontData(FontStyle style);
+    // The font file's bytes, mapped at the first font of the style; its open fonts read them.
+    const MappedFile& FontData(FontStyle style);
 
     std::filesystem::path _regular;
     std::filesystem::path _bold;
-    std::vector<char> _regularData;
-    std::vector<char> _boldData;
+    std::unique_ptr<MappedFile> _regularData;
+    std::unique_ptr<MappedFile> _boldData;
     std::map<std::pair<FontStyle, int>, Entry> _fonts;
     std::size_t _shaped { 0 };
     std::size_t _remembered { 0 };
