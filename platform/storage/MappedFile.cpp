@@ -31,7 +31,8 @@ MappedFile::MappedFile(const std::filesystem::path& file) {
         int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
         struct stat status {};
         if (fd >= 0 && ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
-            void* pages = ::mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            void* pages =
+                ::mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
             if (pages != MAP_FAILED) {
                 _data = static_cast<const char*>(pages);
                 _size = static_cast<std::size_t>(status.st_size);
