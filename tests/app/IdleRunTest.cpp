@@ -11,6 +11,9 @@ namespace {
 const std::string OpenSection =
     "tap /Canvas/Chapters/Start/Book\ntap /Canvas/Chapters/Menu/Scroll/Content/Entry3\n";
 const std::string Page = "/Canvas/Chapters/Sections/Section3/Pages/Page";
+// The settings screen's choices recheck their marks every frame that runs.
+const std::string OpenSettings = "tap /Canvas/Chapters/Start/Settings\n";
+const std::string SettingsChoices = "/Canvas/Chapters/Settings/Scroll/Content/";
 
 struct Moment {
     const char* name;
@@ -39,6 +42,11 @@ TEST(IdleRun, AStillScreenDrawsNothingAndWhatMovesDrawsEveryFrame) {
           20 },
         { "a fold", OpenSection, "tap " + Page + "/Scroll/Content/Toggle1\n", 20 },
         { "the language switch", "", "tap /Canvas/Chapters/Start/Languages/Russian\n", 0 },
+        { "the settings screen at rest", OpenSettings, "", 0 },
+        { "a theme chosen on the settings screen", OpenSettings,
+          "tap " + SettingsChoices + "Theme/Choices/Dark\n", 0 },
+        { "a text size chosen on the settings screen", OpenSettings,
+          "tap " + SettingsChoices + "TextSize/Steps/Choices/Step3\n", 0 },
         { "coming back from the background", OpenSection, "pause\nframes 2\nresume\nframes 1\n", 0 },
         { "a lost drawing context", OpenSection, "render-reset\nframes 1\n", 0 },
     };
