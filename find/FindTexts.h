@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
-#include <map>
+#include "texts/WordTable.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,5 +41,5 @@ public:
     const std::string& Get(Key key, int language) const;
 
 private:
-    std::array<std::map<Key, std::string>, 3> _rows;
+    WordTable _words;
 };

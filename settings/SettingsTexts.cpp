@@ -1,18 +1,10 @@
 #include "settings/SettingsTexts.h"
 
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
-
 namespace {
 
 using Key = SettingsTexts::Key;
 
-struct KeyName {
-    Key key;
-    const char* name;
-};
-
-constexpr KeyName Keys[] = {
+constexpr WordKey<Key> Keys[] = {
     { Key::Title, "title" },
     { Key::Language, "language" },
     { Key::TextSize, "textSize" },
@@ -48,31 +40,16 @@ constexpr KeyName Keys[] = {
     { Key::IconsBody, "iconsBody" },
 };
 
-constexpr const char* Rows[] = { "Ingush", "Chechen", "Russian" };
+constexpr auto Names = WordKeyNames(Keys);
 
 } // namespace
 
 SettingsTexts SettingsTexts::FromJson(const std::string& text, const std::string& origin) {
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object())
-        throw SettingsContentError(
-            fmt::format("{}: expected an object with the rows Ingush, Chechen and Russian", origin));
     SettingsTexts out;
-    for (std::size_t row = 0; row < std::size(Rows); ++row) {
-        const char* rowName = Rows[row];
-        if (!root.contains(rowName) || !root[rowName].is_object())
-            throw SettingsContentError(fmt::format("{}: row \"{}\" is missing", origin, rowName));
-        for (const KeyName& key : Keys) {
-            const auto& cell = root[rowName].value(key.name, nlohmann::json());
-            if (!cell.is_string() || cell.get<std::string>().empty())
-                throw SettingsContentError(
-                    fmt::format("{}: row \"{}\" has no text \"{}\"", origin, rowName, key.name));
-            out._rows.at(row)[key.key] = cell.get<std::string>();
-        }
-    }
+    out._words = WordTable::FromJson<SettingsContentError>(text, origin, Names);
     return out;
 }
 
 const std::string& SettingsTexts::Get(Key key, int language) const {
-    return _rows.at(static_cast<std::size_t>(language)).at(key);
+    return _words.Get(static_cast<std::size_t>(key), language);
 }

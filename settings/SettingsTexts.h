@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
-#include <map>
+#include "texts/WordTable.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -53,7 +53,7 @@ public:
     const std::string& Get(Key key, int language) const;
 
 private:
-    std::array<std::map<Key, std::string>, 3> _rows;
+    WordTable _words;
 };
 
 // A content file of the settings screen that cannot be used, with the file and what is wrong.
