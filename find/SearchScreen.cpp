@@ -165,13 +165,18 @@ void SearchScreen::ShowResults() {
 }
 
 void SearchScreen::PlaceLights() {
+    // The lights are made in code, so no role binds their colour: a theme switch (shown or
+    // not) colours them again here, before the frame is drawn.
+    std::uint64_t palette = engine::ColorRoles::Of(GetScene()).Revision();
+    bool recolour = palette != _paletteRevision;
+    _paletteRevision = palette;
     for (PendingLight& light : _lights) {
         engine::TextLabel* label = light.label.Get();
         engine::Node* lights = light.lights.Get();
         if (!label || !lights)
             continue;
         float width = label->Owner().Rect().Size().x;
-        if (width == light.width)
+        if (width == light.width && !recolour)
             continue;
         light.width = width;
         LightMatch(*label, *lights, light.begin, light.end,

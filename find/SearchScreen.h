@@ -6,6 +6,7 @@
 #include "platform/scene/Ref.h"
 #include "platform/scene/Template.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,8 @@ private:
     std::string _query;
     std::vector<SearchIndex::Result> _results;
     std::vector<PendingLight> _lights;
+    // The palette's revision the lights were coloured in (ColorRoles::Revision).
+    std::uint64_t _paletteRevision { 0 };
     int _shownLanguage { -1 };
     bool _focusPending { false };
 };

@@ -113,4 +113,45 @@ TEST(ThemeRun, ASwitchRepaintsThePagesAndTheSavedCopyAtOnceAndTheNextStartKeepsI
     ExpectLook(w.Dump("again.json"), Dark, w.File("again.png"));
 }
 
+// The search's lit matches are made in code, not from the description: they take the new
+// theme's colour whether it is switched while they show or on the settings screen meanwhile.
+TEST(ThemeRun, TheSearchsLitMatchesFollowASwitch) {
+    const std::string Search = "/Canvas/Chapters/Search";
+    const std::string Lit = Search + "/Scroll/Content/Results/PageResult/Hit0/Lights/Light0";
+    const std::array<int, 3> lightLit { 0xEB, 0xCB, 0x9C };
+    const std::array<int, 3> darkLit { 0x6A, 0x50, 0x34 };
+    Workspace w;
+    AppOptions options;
+    options.headless = true;
+    options.prefs = w.folder / "prefs";
+    App app(options, DUAS_BUILD_DIR "/content");
+    app.Run([&](const App::Session& session) {
+        Drive(session,
+              "frames 2\ntap " + Start + "Book\nframes 2\ntap " + Menu +
+                  "Bar/Search\nframes 2\ntext хьаг1\nframes 2\ndump " + w.File("light.json") +
+                  "\nkey back\nframes 2\ntap " + Menu +
+                  "Bar/Settings\nframes 2\ntap /Canvas/Chapters/Settings/Scroll/Content/Theme/Choices/"
+                  "Dark\ntap /Canvas/Chapters/Settings/Bar/Back\ntap " +
+                  Menu + "Bar/Search\nframes 1\ndump " + w.File("meanwhile.json") + "\n");
+        settings::SetTheme(session.scene, settings::Theme::Light);
+        Drive(session, "frames 1\ndump " + w.File("shown.json") + "\n");
+    });
+    const struct {
+        const char* dump;
+        const char* theme;
+        std::array<int, 3> lit;
+    } cases[] = {
+        { "light.json", "light", lightLit },
+        { "meanwhile.json", "dark", darkLit },
+        { "shown.json", "light", lightLit },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dump);
+        nlohmann::json dump = w.Dump(c.dump);
+        EXPECT_EQ(dump["theme"], c.theme);
+        ASSERT_TRUE(NodeAt(dump, Lit)["activeInScene"]) << "the match is lit";
+        EXPECT_EQ(ColorAt(dump, Lit, "Image"), c.lit);
+    }
+}
+
 } // namespace
