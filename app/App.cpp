@@ -244,7 +244,8 @@ void App::RunFrame() {
     if (_loop->FrameCount() == 1)
         RunDeferredWork();
     if (_window)
-        _window->Follow(_screen->Video().Window());
+        if (std::optional<double> due = _window->Follow(_screen->Video().Window(), _clock->Now()))
+            _scene.RequestFrameWithin(*due);
     if (_audioPending)
         OpenAudioDevice();
 }

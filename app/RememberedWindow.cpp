@@ -53,17 +53,32 @@ void RememberedWindow::Restore(engine::SdlVideo::Options& options) {
         engine::Vec2 { static_cast<float>(opening.rect.x), static_cast<float>(opening.rect.y) };
     options.maximized = opening.maximized;
     _normal = stored.place->rect;
+    _debounce = desktop::WindowPlaceDebounce(stored.place);
 }
 
-void RememberedWindow::Follow(SDL_Window* window) {
+std::optional<desktop::WindowPlace> RememberedWindow::Current(SDL_Window* window) {
     Uint32 flags = SDL_GetWindowFlags(window);
-    if ((flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) !=
-        0)
-        return;
-    desktop::ScreenRect rect;
-    SDL_GetWindowPosition(window, &rect.x, &rect.y);
-    SDL_GetWindowSize(window, &rect.width, &rect.height);
-    _normal = rect;
+    if ((flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0)
+        return std::nullopt;
+    if ((flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) == 0) {
+        desktop::ScreenRect rect;
+        SDL_GetWindowPosition(window, &rect.x, &rect.y);
+        SDL_GetWindowSize(window, &rect.width, &rect.height);
+        _normal = rect;
+    }
+    if (!_normal)
+        return std::nullopt;
+    return desktop::WindowPlace { *_normal, (flags & SDL_WINDOW_MAXIMIZED) != 0 };
+}
+
+std::optional<double> RememberedWindow::Follow(SDL_Window* window, double now) {
+    LogFailedWrite();
+    std::optional<desktop::WindowPlace> place = Current(window);
+    if (!place)
+        return std::nullopt;
+    if (std::optional<desktop::WindowPlace> settled = _debounce.Follow(*place, now))
+        _writer.Write(_store, desktop::WindowPlaceToJson(*settled));
+    return _debounce.DueIn(now);
 }
 
 engine::Json RememberedWindow::Dump(SDL_Window* window) {
@@ -83,13 +98,17 @@ engine::Json RememberedWindow::Dump(SDL_Window* window) {
 }
 
 void RememberedWindow::Save(SDL_Window* window) {
-    Follow(window);
+    // A window minimised at quit keeps the place it had before.
+    Current(window);
     if (!_normal)
         return;
     desktop::WindowPlace place { *_normal, (SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED) != 0 };
-    try {
-        _store.WriteString(desktop::WindowKey, desktop::WindowPlaceToJson(place));
-    } catch (const std::exception& e) {
-        LogKey(std::string("not written: ") + e.what());
-    }
+    _writer.Write(_store, desktop::WindowPlaceToJson(place));
+    _writer.Wait();
+    LogFailedWrite();
+}
+
+void RememberedWindow::LogFailedWrite() {
+    if (std::optional<std::string> failure = _writer.TakeFailure())
+        LogKey("not written: " + *failure);
 }

@@ -1,13 +1,17 @@
 // The desktop window's size and place kept between runs under "Window", on a real (offscreen)
 // window rather than a headless screen: restored when good, centred when off every display,
-// the default with one line naming the key when broken, and written back at quit.
+// the default with one line naming the key when broken, written once it stands after a resize,
+// and written back at quit.
 
 #include "AppRun.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -109,6 +113,29 @@ TEST(WindowRun, ABrokenValueFallsBackToTheDefaultWithOneLine) {
         EXPECT_EQ(window["height"], 960);
         EXPECT_EQ(run.Kept()["width"], 540) << "the broken value is written over";
     }
+}
+
+// A window resized and then let stand is written while the app runs: killed, with no quit,
+// it still opens at that size next time.
+TEST(WindowRun, AResizedWindowIsKeptOnceItStandsThoughTheAppIsKilled) {
+    WindowRun run;
+    std::ofstream(run.w.folder / "prefs" / "Window") << R"({"x":30,"y":40,"width":540,"height":600})";
+    // A real clock: the wait keeps the app running until it is killed.
+    pid_t pid = run.w.Start("frames 3\nscreen 700 500 1\nwait 600\n");
+    ASSERT_GT(pid, 0);
+    auto width = [&run] {
+        nlohmann::json kept =
+            nlohmann::json::parse(std::ifstream(run.w.folder / "prefs" / "Window"), nullptr, false);
+        return kept.is_object() ? kept.value("width", 0) : 0;
+    };
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (width() != 700 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    RunResult killed = run.w.Kill(pid);
+    ASSERT_TRUE(WIFSIGNALED(killed.status) && WTERMSIG(killed.status) == SIGKILL)
+        << "the app ended by itself: " << killed.errors;
+    EXPECT_EQ(run.Kept(),
+              nlohmann::json::parse(R"({"x":30,"y":40,"width":700,"height":500,"maximized":false})"));
 }
 
 // --window gives the size over what is stored; headless it is the screen's size.
