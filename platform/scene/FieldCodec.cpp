@@ -95,17 +95,22 @@ void ReadBindings(const Json& value, LoadContext& context,
             !binding["target"].is_string() || !binding["operation"].is_string())
             context.Fail("a binding needs \"target\" and \"operation\" strings, found " +
                          Excerpt(binding.dump()));
-        std::string target = binding["target"].get<std::string>();
-        std::string operation = binding["operation"].get<std::string>();
+        const auto& target = binding["target"].get_ref<const std::string&>();
+        const auto& operation = binding["operation"].get_ref<const std::string&>();
         Component& component = context.ResolveComponent(target);
         const ClassInfo* info = component.Class();
         const OperationInfo* op = info ? info->FindOperation(operation) : nullptr;
         if (!op)
             context.Fail("class " + component.ClassName() + " has no bindable operation '" +
                          Excerpt(operation) + "'");
-        Json argument = binding.contains("argument") ? binding["argument"] : Json(nullptr);
-        std::string description = ComponentPath(&component) + "." + operation + "(" +
-                                  (argument.is_null() ? std::string() : argument.dump()) + ")";
+        static const Json noArgument;
+        auto given = binding.find("argument");
+        const Json& argument = given == binding.end() ? noArgument : *given;
+        std::string description = ComponentPath(&component);
+        description.append(".").append(operation).append("(");
+        if (!argument.is_null())
+            description.append(argument.dump());
+        description.append(")");
         add(std::move(description), op->bind(component, argument, context));
     }
 }

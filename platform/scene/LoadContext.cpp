@@ -11,8 +11,10 @@ namespace engine {
 
 void LoadContext::SetPlace(Node* descriptionRoot, std::string_view nodePath, std::string_view field) {
     _descriptionRoot = descriptionRoot;
-    _nodePath.assign(nodePath);
-    _field.assign(field);
+    _nodePathBuffer.assign(nodePath);
+    _fieldBuffer.assign(field);
+    _nodePath = _nodePathBuffer;
+    _field = _fieldBuffer;
 }
 
 std::string LoadContext::Where() const {
@@ -36,6 +38,15 @@ Node& LoadContext::ResolveNode(std::string_view path) const {
     return *node;
 }
 
+namespace {
+// As component.ClassName() == name, without making the name of a registered class.
+bool SameClassName(const Component& component, std::string_view name) {
+    if (const ClassInfo* info = component.Class())
+        return info->Name() == name;
+    return component.ClassName() == name;
+}
+} // namespace
+
 Component& LoadContext::ResolveComponent(std::string_view reference) const {
     std::size_t colon = reference.rfind(':');
     std::string_view path = colon == std::string_view::npos ? reference : reference.substr(0, colon);
@@ -46,7 +57,7 @@ Component& LoadContext::ResolveComponent(std::string_view reference) const {
     const ClassInfo* named = className.empty() ? nullptr : ClassRegistry::Instance().Find(className);
     for (int i = 0; i < node.ComponentCount(); ++i) {
         Component& component = node.ComponentAt(i);
-        if (className.empty() || component.ClassName() == className ||
+        if (className.empty() || SameClassName(component, className) ||
             (named && named->IsInstance(component)))
             return component;
     }

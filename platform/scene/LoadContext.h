@@ -25,7 +25,17 @@ public:
     // Copied into buffers kept from one place to the next: a field is set thousands of
     // times while a book's pages are built.
     void SetPlace(Node* descriptionRoot, std::string_view nodePath, std::string_view field);
-    void SetField(std::string field) { _field = std::move(field); }
+    // As SetPlace without a copy, for names kept in a plan: both strings must stay as they
+    // are until the next place is set.
+    void SetKeptPlace(Node* descriptionRoot, const std::string& nodePath, const std::string& field) {
+        _descriptionRoot = descriptionRoot;
+        _nodePath = nodePath;
+        _field = field;
+    }
+    void SetField(std::string field) {
+        _fieldBuffer = std::move(field);
+        _field = _fieldBuffer;
+    }
 
     // Throws SceneError unless the path names a node.
     Node& ResolveNode(std::string_view path) const;
@@ -43,8 +53,11 @@ private:
     Scene& _scene;
     std::string _file;
     Node* _descriptionRoot { nullptr };
-    std::string _nodePath;
-    std::string _field;
+    // The place errors name, in the buffers below or in a plan's strings.
+    std::string_view _nodePath;
+    std::string_view _field;
+    std::string _nodePathBuffer;
+    std::string _fieldBuffer;
 };
 
 } // namespace engine

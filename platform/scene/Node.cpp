@@ -129,10 +129,19 @@ void Node::MarkTreeDestroyed() {
 }
 
 std::string Node::Path() const {
-    if (_isSceneRoot)
-        return "";
-    std::string parentPath = _parent ? _parent->Path() : "";
-    return parentPath + "/" + _name;
+    // Measured first and written once: a binding's description names its target's path,
+    // thousands of times while the book is built.
+    std::size_t length = 0;
+    for (const Node* node = this; node && !node->_isSceneRoot; node = node->_parent)
+        length += 1 + node->_name.size();
+    std::string path(length, '/');
+    std::size_t end = length;
+    for (const Node* node = this; node && !node->_isSceneRoot; node = node->_parent) {
+        end -= node->_name.size();
+        node->_name.copy(path.data() + end, node->_name.size());
+        --end;
+    }
+    return path;
 }
 
 Node* Node::Find(std::string_view relativePath) {

@@ -54,6 +54,11 @@ public:
     // steps run before this returns.
     template <class T, class... Args> T& AddComponent(Args&&... args);
     Component& AddComponent(std::unique_ptr<Component> component);
+    // Room for this many components and children, for a builder that knows how many come.
+    void Reserve(std::size_t components, std::size_t children) {
+        _components.reserve(components);
+        _children.reserve(children);
+    }
     int ComponentCount() const { return static_cast<int>(_components.size()); }
     Component& ComponentAt(int index) const { return *_components.at(static_cast<std::size_t>(index)); }
     template <class T> T* GetComponent() const;

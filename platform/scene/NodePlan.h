@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/core/Math.h"
 #include "platform/scene/Json.h"
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +38,20 @@ struct NodePlan {
     const Json* rect { nullptr };
     std::vector<ComponentPlan> components;
     std::vector<NodePlan> children;
+
+    // The node's own values, read from `active` and `rect` once (SceneLoader): they follow
+    // from the description alone, and every copy starts from a new node's defaults.
+    struct RectValues {
+        Vec2 anchorMin;
+        Vec2 anchorMax;
+        Vec2 pivot;
+        Vec2 position;
+        Vec2 size;
+        Vec3 scale;
+        Quat rotation;
+    };
+    std::optional<bool> activeValue;
+    std::optional<RectValues> rectValues;
 
     // Throws SceneError as the loader does, naming the node path and the field.
     static NodePlan Make(const Json& description, const std::string& parentPath, LoadContext& context);

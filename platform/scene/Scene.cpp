@@ -5,7 +5,9 @@
 #include "platform/scene/SceneLoader.h"
 
 #include <algorithm>
+#include <string_view>
 #include <typeinfo>
+#include <unordered_set>
 
 namespace engine {
 
@@ -24,9 +26,16 @@ void Scene::Register(Component& component) {
     ++_registeredCount;
     component._sceneSlot = _components.size();
     _components.push_back(&component);
-    std::vector<Component*>& list = _byClass[typeid(component)];
+    std::vector<Component*>& list = ClassList(typeid(component));
     component._classSlot = list.size();
     list.push_back(&component);
+}
+
+std::vector<Component*>& Scene::ClassList(const std::type_info& type) {
+    std::vector<Component*>*& list = _classListByTypeInfo[&type];
+    if (!list)
+        list = &_byClass[type];
+    return *list;
 }
 
 void Scene::Unregister(Component& component) {
@@ -35,7 +44,7 @@ void Scene::Unregister(Component& component) {
     component._registered = false;
     --_registeredCount;
     _components[component._sceneSlot] = nullptr;
-    _byClass.find(typeid(component))->second[component._classSlot] = nullptr;
+    ClassList(typeid(component))[component._classSlot] = nullptr;
     _needsCompaction = true;
 }
 
@@ -85,43 +94,69 @@ void Scene::DisableComponent(Component& component) {
 
 namespace {
 
-// The lists as they stand when a walk starts, held weakly: a step that runs during the
-// walk may destroy an earlier sibling, which shifts the list under an index. Whatever a
+// The lists as they stand when a walk starts: a step that runs during the walk may destroy
+// an earlier sibling, which shifts the list under an index. A destroyed node or component
+// stays in memory until the end of the frame (the graveyard), so the pointers taken here
+// stay valid through the walk and Alive() tells what was destroyed meanwhile. Whatever a
 // step adds meanwhile gets its own steps as it is added, so the walk need not see it.
-template <class T> std::vector<Ref<T>> Snapshot(const std::vector<std::unique_ptr<T>>& list) {
-    std::vector<Ref<T>> refs;
-    refs.reserve(list.size());
-    for (const auto& item : list)
-        refs.emplace_back(item.get());
-    return refs;
-}
+// Walks nest (a step may attach a tree): each takes its part at the end of one buffer
+// kept by the scene and gives it back when it ends, so a walk allocates nothing.
+template <class T> class WalkSnapshot {
+public:
+    WalkSnapshot(std::vector<T*>& buffer, const std::vector<std::unique_ptr<T>>& list)
+        : _buffer(buffer), _begin(buffer.size()) {
+        for (const auto& item : list)
+            _buffer.push_back(item.get());
+        _end = _buffer.size();
+    }
+    ~WalkSnapshot() { _buffer.resize(_begin); }
+    WalkSnapshot(const WalkSnapshot&) = delete;
+    WalkSnapshot& operator=(const WalkSnapshot&) = delete;
+
+    std::size_t Size() const { return _end - _begin; }
+    // By index into the buffer: nested walks may grow it and move its storage.
+    T* At(std::size_t index) const { return _buffer[_begin + index]; }
+
+private:
+    std::vector<T*>& _buffer;
+    std::size_t _begin;
+    std::size_t _end;
+};
 
 } // namespace
 
 void Scene::ActivateTree(Node& node) {
-    for (const Ref<Component>& ref : Snapshot(node._components)) {
-        if (!node.ActiveInScene())
-            return;
-        if (Component* component = ref.Get())
-            EnableComponent(*component);
+    {
+        WalkSnapshot<Component> components(_walkComponents, node._components);
+        for (std::size_t i = 0; i < components.Size(); ++i) {
+            if (!node.ActiveInScene())
+                return;
+            if (Component* component = components.At(i); component->Alive())
+                EnableComponent(*component);
+        }
     }
-    for (const Ref<Node>& ref : Snapshot(node._children)) {
+    WalkSnapshot<Node> children(_walkNodes, node._children);
+    for (std::size_t i = 0; i < children.Size(); ++i) {
         if (!node.ActiveInScene())
             return;
-        Node* child = ref.Get();
-        if (child && child->_parent == &node && child->ActiveSelf())
+        Node* child = children.At(i);
+        if (child->Alive() && child->_parent == &node && child->ActiveSelf())
             ActivateTree(*child);
     }
 }
 
 void Scene::DeactivateTree(Node& node) {
-    for (const Ref<Node>& ref : Snapshot(node._children)) {
-        Node* child = ref.Get();
-        if (child && child->_parent == &node)
-            DeactivateTree(*child);
+    {
+        WalkSnapshot<Node> children(_walkNodes, node._children);
+        for (std::size_t i = 0; i < children.Size(); ++i) {
+            Node* child = children.At(i);
+            if (child->Alive() && child->_parent == &node)
+                DeactivateTree(*child);
+        }
     }
-    for (const Ref<Component>& ref : Snapshot(node._components)) {
-        if (Component* component = ref.Get())
+    WalkSnapshot<Component> components(_walkComponents, node._components);
+    for (std::size_t i = 0; i < components.Size(); ++i) {
+        if (Component* component = components.At(i); component->Alive())
             DisableComponent(*component);
     }
 }
@@ -144,18 +179,17 @@ Node& Scene::Instantiate(const Template& prefab, Node& parent) {
 }
 
 std::string Scene::FreeChildName(const Node& parent, const std::string& name) {
-    auto taken = [&](const std::string& candidate) {
-        for (int i = 0; i < parent.ChildCount(); ++i) {
-            if (parent.Child(i).Name() == candidate)
-                return true;
-        }
-        return false;
-    };
-    if (!taken(name))
+    auto sameName = [&](const auto& child) { return child->Name() == name; };
+    if (std::none_of(parent._children.begin(), parent._children.end(), sameName))
         return name;
+    // The 58th saved copy would try 57 names against 58 siblings each.
+    std::unordered_set<std::string_view> taken;
+    taken.reserve(parent._children.size());
+    for (const auto& child : parent._children)
+        taken.insert(child->Name());
     for (int n = 1;; ++n) {
         std::string candidate = name + std::to_string(n);
-        if (!taken(candidate))
+        if (!taken.contains(candidate))
             return candidate;
     }
 }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -168,6 +169,9 @@ private:
     };
     // Declared first so that it goes last, after the tree and the lists.
     std::unordered_map<std::type_index, std::unique_ptr<ContextSlot>> _contexts;
+    // The same contexts by the address of their type's type_info, which hashes as a pointer
+    // where a type_index hashes the type's name: components reach theirs all through start.
+    std::unordered_map<const std::type_info*, ContextSlot*> _contextByTypeInfo;
 
     float _fixedTimeStep { 0.02F };
     int _targetFrameRate { 60 };
@@ -192,6 +196,14 @@ private:
     // under its index; the end of the frame closes the gaps.
     std::vector<Component*> _components;
     std::unordered_map<std::type_index, std::vector<Component*>> _byClass;
+    // _byClass's lists by the address of a type's type_info, which hashes as a pointer
+    // (a type_index hashes the type's name); another type_info object of the same type
+    // finds its list through _byClass and is added here.
+    std::unordered_map<const std::type_info*, std::vector<Component*>*> _classListByTypeInfo;
+    std::vector<Component*>& ClassList(const std::type_info& type);
+    // The activation walks' snapshots of the lists they walk (see ActivateTree).
+    std::vector<Component*> _walkComponents;
+    std::vector<Node*> _walkNodes;
     std::size_t _registeredCount { 0 };
     std::vector<Ref<Component>> _startQueue;
     std::vector<std::unique_ptr<Node>> _graveyard;
@@ -228,6 +240,8 @@ template <class T> T& Scene::Context() {
 }
 
 template <class T, class Make> T& Scene::Context(Make&& make) {
+    if (auto known = _contextByTypeInfo.find(&typeid(T)); known != _contextByTypeInfo.end())
+        return static_cast<ContextOf<T>&>(*known->second).value;
     std::unique_ptr<ContextSlot>& slot = _contexts[typeid(T)];
     if (!slot) {
         // A `make` that throws leaves no context behind: the next use tries again.
@@ -238,10 +252,13 @@ template <class T, class Make> T& Scene::Context(Make&& make) {
             throw;
         }
     }
+    _contextByTypeInfo[&typeid(T)] = slot.get();
     return static_cast<ContextOf<T>&>(*slot).value;
 }
 
 template <class T> T* Scene::FindContext() const {
+    if (auto known = _contextByTypeInfo.find(&typeid(T)); known != _contextByTypeInfo.end())
+        return &static_cast<ContextOf<T>&>(*known->second).value;
     auto found = _contexts.find(typeid(T));
     return found == _contexts.end() ? nullptr : &static_cast<ContextOf<T>&>(*found->second).value;
 }

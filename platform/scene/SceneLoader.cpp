@@ -106,20 +106,48 @@ void ReadRect(const Json& rect, RectTransform& target, LoadContext& context) {
     CheckRectRanges(target, context);
 }
 
+// The plan's own values of every node, read in the order in which building the nodes read
+// them before, so that a description with faults reports the same one first. A rectangle is
+// read onto a new node's, as a copy's starts, and kept as it came out.
+void ReadPlanValues(Scene& scene, NodePlan& plan, LoadContext& context) {
+    context.SetPlace(nullptr, plan.path, "");
+    if (plan.active)
+        plan.activeValue = Read<bool>(*plan.active, context, "active");
+    if (plan.rect) {
+        std::unique_ptr<Node> scratch = scene.CreateNode(plan.name);
+        const RectTransform& rect = scratch->Rect();
+        ReadRect(*plan.rect, scratch->Rect(), context);
+        plan.rectValues = NodePlan::RectValues { rect.AnchorMin(),        rect.AnchorMax(), rect.Pivot(),
+                                                 rect.AnchoredPosition(), rect.SizeDelta(), rect.LocalScale(),
+                                                 rect.LocalRotation() };
+    }
+    for (NodePlan& child : plan.children)
+        ReadPlanValues(scene, child, context);
+}
+
+void ApplyRect(const NodePlan::RectValues& values, RectTransform& rect) {
+    rect.SetAnchorMin(values.anchorMin);
+    rect.SetAnchorMax(values.anchorMax);
+    rect.SetPivot(values.pivot);
+    rect.SetAnchoredPosition(values.position);
+    rect.SetSizeDelta(values.size);
+    rect.SetLocalScale(values.scale);
+    rect.SetLocalRotation(values.rotation);
+}
+
 // First pass: the node, its rectangle, its components with their construction defaults,
 // and its children. Fields wait in `pending`.
-std::unique_ptr<Node> BuildNode(Scene& scene, const NodePlan& plan, LoadContext& context,
-                                std::vector<PendingFields>& pending) {
-    context.SetPlace(nullptr, plan.path, "");
+std::unique_ptr<Node> BuildNode(Scene& scene, const NodePlan& plan, std::vector<PendingFields>& pending) {
     auto node = scene.CreateNode(plan.name);
-    if (plan.active)
-        node->SetActive(Read<bool>(*plan.active, context, "active"));
-    if (plan.rect)
-        ReadRect(*plan.rect, node->Rect(), context);
+    node->Reserve(plan.components.size(), plan.children.size());
+    if (plan.activeValue)
+        node->SetActive(*plan.activeValue);
+    if (plan.rectValues)
+        ApplyRect(*plan.rectValues, node->Rect());
     for (const ComponentPlan& component : plan.components)
         pending.push_back({ &node->AddComponent(component.info->Create()), &component, &plan.path });
     for (const NodePlan& child : plan.children)
-        node->AttachChild(BuildNode(scene, child, context, pending));
+        node->AttachChild(BuildNode(scene, child, pending));
     return node;
 }
 
@@ -127,7 +155,7 @@ std::unique_ptr<Node> BuildNode(Scene& scene, const NodePlan& plan, LoadContext&
 void ReadFields(const std::vector<PendingFields>& pending, Node* descriptionRoot, LoadContext& context) {
     for (const PendingFields& item : pending) {
         for (const ComponentPlan::Field& field : item.plan->fields) {
-            context.SetPlace(descriptionRoot, *item.nodePath, field.place);
+            context.SetKeptPlace(descriptionRoot, *item.nodePath, field.place);
             field.info->read(*item.component, *field.value, context);
         }
     }
@@ -230,20 +258,25 @@ void SceneLoader::Load(Scene& scene, const Json& description, const std::string&
     std::vector<NodePlan> plans;
     for (const Json& node : description["nodes"])
         plans.push_back(NodePlan::Make(node, "", context));
+    for (NodePlan& plan : plans)
+        ReadPlanValues(scene, plan, context);
     std::vector<PendingFields> pending;
     for (const NodePlan& plan : plans)
-        root.AttachChild(BuildNode(scene, plan, context, pending));
+        root.AttachChild(BuildNode(scene, plan, pending));
     ReadFields(pending, &root, context);
     root.SetActive(true);
 }
 
 std::unique_ptr<Node> SceneLoader::BuildTemplate(Scene& scene, const Template& prefab) {
     LoadContext context(scene, prefab.File());
-    if (!prefab.Plan())
-        prefab.KeepPlan(std::make_shared<const NodePlan>(
-            NodePlan::Make(prefab.Description(), "templates." + prefab.Name(), context)));
+    if (!prefab.Plan()) {
+        auto plan = std::make_shared<NodePlan>(
+            NodePlan::Make(prefab.Description(), "templates." + prefab.Name(), context));
+        ReadPlanValues(scene, *plan, context);
+        prefab.KeepPlan(std::move(plan));
+    }
     std::vector<PendingFields> pending;
-    std::unique_ptr<Node> top = BuildNode(scene, *prefab.Plan(), context, pending);
+    std::unique_ptr<Node> top = BuildNode(scene, *prefab.Plan(), pending);
     // Paths inside a template start at its top node, so "" or "." is the copy itself.
     ReadFields(pending, top.get(), context);
     return top;
