@@ -49,9 +49,14 @@ public:
     const FieldInfo* FindField(std::string_view name) const;
     const OperationInfo* FindOperation(std::string_view name) const;
     std::string FieldNames() const;
+    // Its place among the registered classes, from 0, for tables indexed by class; none for a
+    // class table made outside the registry.
+    static constexpr std::size_t NoOrdinal = static_cast<std::size_t>(-1);
+    std::size_t Ordinal() const { return _ordinal; }
 
 private:
     template <class T> friend class ClassTable;
+    friend class ClassRegistry;
 
     std::string _name;
     std::type_index _type;
@@ -59,6 +64,7 @@ private:
     std::function<bool(const Component&)> _isInstance;
     std::vector<FieldInfo> _fields;
     std::vector<OperationInfo> _operations;
+    std::size_t _ordinal { NoOrdinal };
 };
 
 // How a bound operation's argument is held between loading and the call: components and

@@ -35,6 +35,7 @@ template <class T> const ClassInfo& ClassRegistry::Add(std::string name) {
         [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; });
     ClassTable<T> table(*info);
     T::Describe(table);
+    info->_ordinal = _byType.size();
     const ClassInfo& added = *info;
     _byType[typeid(T)] = &added;
     _byName[std::move(name)] = std::move(info);

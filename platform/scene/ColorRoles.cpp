@@ -22,6 +22,7 @@ void ColorRoles::AddPalette(std::string name, Palette palette) {
     if (_current.empty())
         _current = name;
     _palettes[std::move(name)] = std::move(palette);
+    _inUse = FindPalette(_current);
 }
 
 bool ColorRoles::HasPalette(std::string_view name) const { return _palettes.contains(name); }
@@ -34,7 +35,7 @@ const ColorRoles::Palette* ColorRoles::FindPalette(std::string_view name) const 
 }
 
 std::optional<Color> ColorRoles::Find(std::string_view role) const {
-    const Palette* palette = FindPalette(_current);
+    const Palette* palette = _inUse;
     if (!palette)
         return std::nullopt;
     auto found = palette->find(role);
@@ -50,6 +51,7 @@ bool ColorRoles::Use(std::string_view name) {
     if (name == _current)
         return true;
     _current.assign(name);
+    _inUse = palette;
     ++_revision;
     DropDeadBindings();
     for (const Binding& binding : _bindings) {

@@ -25,6 +25,14 @@ class ColorRoles {
 public:
     using Palette = std::map<std::string, Color, std::less<>>;
 
+    ColorRoles() = default;
+    // A copy would point at the palette in use of the other (a move keeps the map's entries).
+    ColorRoles(const ColorRoles&) = delete;
+    ColorRoles& operator=(const ColorRoles&) = delete;
+    ColorRoles(ColorRoles&&) = default;
+    ColorRoles& operator=(ColorRoles&&) = default;
+    ~ColorRoles() = default;
+
     // The scene's roles, made at first use (with no palette).
     static ColorRoles& Of(Scene& scene);
     // The colour of `role` in the palette in use of `scene`, or `fallback` when the scene has
@@ -65,6 +73,8 @@ private:
     std::map<std::string, Palette, std::less<>> _palettes;
     std::vector<std::string> _order;
     std::string _current;
+    // The palette named _current (a map's entries stay where they are), null while none.
+    const Palette* _inUse { nullptr };
     // Role names, one copy each, for the bindings to point at.
     std::set<std::string, std::less<>> _roleNames;
     std::vector<Binding> _bindings;

@@ -53,12 +53,19 @@ Component& LoadContext::ResolveComponent(std::string_view reference) const {
     std::string_view className =
         colon == std::string_view::npos ? std::string_view {} : reference.substr(colon + 1);
     Node& node = ResolveNode(path);
-    // As GetComponent<T> in code: a class named matches its derived classes too.
-    const ClassInfo* named = className.empty() ? nullptr : ClassRegistry::Instance().Find(className);
+    // As GetComponent<T> in code: a class named matches its derived classes too. The named
+    // class is looked up only past a component of another name.
+    const ClassInfo* named = nullptr;
+    bool lookedUp = false;
     for (int i = 0; i < node.ComponentCount(); ++i) {
         Component& component = node.ComponentAt(i);
-        if (className.empty() || SameClassName(component, className) ||
-            (named && named->IsInstance(component)))
+        if (className.empty() || SameClassName(component, className))
+            return component;
+        if (!lookedUp) {
+            named = ClassRegistry::Instance().Find(className);
+            lookedUp = true;
+        }
+        if (named && named->IsInstance(component))
             return component;
     }
     Fail("node '" + Excerpt(path) + "' has no component" +

@@ -1,5 +1,6 @@
 #include "platform/scene/Scene.h"
 
+#include "platform/scene/ClassInfo.h"
 #include "platform/scene/Guard.h"
 #include "platform/scene/SceneChanges.h"
 #include "platform/scene/SceneLoader.h"
@@ -26,15 +27,21 @@ void Scene::Register(Component& component) {
     ++_registeredCount;
     component._sceneSlot = _components.size();
     _components.push_back(&component);
-    std::vector<Component*>& list = ClassList(typeid(component));
+    std::vector<Component*>& list = ClassList(component);
     component._classSlot = list.size();
     list.push_back(&component);
 }
 
-std::vector<Component*>& Scene::ClassList(const std::type_info& type) {
-    std::vector<Component*>*& list = _classListByTypeInfo[&type];
+std::vector<Component*>& Scene::ClassList(const Component& component) {
+    // A component's class table is that of its own type (ClassInfo::Create, AttachComponent).
+    const ClassInfo* info = component._class;
+    if (!info || info->Ordinal() == ClassInfo::NoOrdinal)
+        return _byClass[typeid(component)];
+    if (info->Ordinal() >= _classListByOrdinal.size())
+        _classListByOrdinal.resize(info->Ordinal() + 1, nullptr);
+    std::vector<Component*>*& list = _classListByOrdinal[info->Ordinal()];
     if (!list)
-        list = &_byClass[type];
+        list = &_byClass[info->Type()];
     return *list;
 }
 
@@ -44,7 +51,7 @@ void Scene::Unregister(Component& component) {
     component._registered = false;
     --_registeredCount;
     _components[component._sceneSlot] = nullptr;
-    ClassList(typeid(component))[component._classSlot] = nullptr;
+    ClassList(component)[component._classSlot] = nullptr;
     _needsCompaction = true;
 }
 

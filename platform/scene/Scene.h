@@ -196,11 +196,10 @@ private:
     // under its index; the end of the frame closes the gaps.
     std::vector<Component*> _components;
     std::unordered_map<std::type_index, std::vector<Component*>> _byClass;
-    // _byClass's lists by the address of a type's type_info, which hashes as a pointer
-    // (a type_index hashes the type's name); another type_info object of the same type
-    // finds its list through _byClass and is added here.
-    std::unordered_map<const std::type_info*, std::vector<Component*>*> _classListByTypeInfo;
-    std::vector<Component*>& ClassList(const std::type_info& type);
+    // _byClass's lists by their registered class's ordinal (a type_index hashes the type's
+    // name), null until a component of that class registers.
+    std::vector<std::vector<Component*>*> _classListByOrdinal;
+    std::vector<Component*>& ClassList(const Component& component);
     // The activation walks' snapshots of the lists they walk (see ActivateTree).
     std::vector<Component*> _walkComponents;
     std::vector<Node*> _walkNodes;
