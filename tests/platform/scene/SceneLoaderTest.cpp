@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -190,26 +191,35 @@ TEST_F(SceneLoaderTest, EveryTemplateCopyHasAPathOfItsOwn) {
 TEST_F(SceneLoaderTest, EveryCopyOfATemplateIsCheckedAndReadAlike) {
     Load(R"({ "templates": {
                 "Good": { "name": "Good", "components": [ { "class": "Counter", "count": 4, "target": "Body" } ],
-                          "children": [ { "name": "Body", "active": false } ] },
+                          "children": [ { "name": "Body", "active": false,
+                                          "rect": { "stretch": true, "size": [-10, -20], "rotation": 90 } } ] },
                 "Broken": { "name": "Broken", "children": [ { "name": "Inner",
                             "components": [ { "class": "Counter", "colour": 1 } ] } ] },
-                "BadValue": { "name": "BadValue", "components": [ { "class": "Counter", "target": "Gone" } ] } },
+                "BadValue": { "name": "BadValue", "components": [ { "class": "Counter", "target": "Gone" } ] },
+                "BadRect": { "name": "BadRect", "children": [ { "name": "Inner", "rect": { "size": [1] } } ] },
+                "TwoFaults": { "name": "TwoFaults", "rect": { "size": [1] },
+                               "children": [ { "name": "Late", "components": [ { "class": "Nope" } ] } ] } },
               "nodes": [ { "name": "Pages" } ] })");
     Node& pages = *scene.Root().Find("Pages");
-    // A structural fault is found at every copy, not only the first.
+    struct Case {
+        const char* name;
+        const char* expected;
+    };
+    // A fault is found at every copy, not only the first; of a structural fault and a value's
+    // the structural one is named first, wherever each is.
+    const Case cases[] = {
+        { "Broken", "scene.json: templates.Broken/Broken/Inner: Counter.colour: unknown field" },
+        { "BadValue", "scene.json: templates.BadValue/BadValue: Counter.target: no node at path 'Gone'" },
+        { "BadRect", "scene.json: templates.BadRect/BadRect/Inner: rect.size: expected [x, y]" },
+        { "TwoFaults", "scene.json: templates.TwoFaults/TwoFaults/Late: components: unknown class 'Nope'" },
+    };
     for (int copy = 0; copy < 2; ++copy) {
-        for (const char* name : { "Broken", "BadValue" }) {
+        for (const Case& c : cases) {
             try {
-                scene.Instantiate(*scene.FindTemplate(name), pages);
-                ADD_FAILURE() << name << " copied";
+                scene.Instantiate(*scene.FindTemplate(c.name), pages);
+                ADD_FAILURE() << c.name << " copied";
             } catch (const SceneError& error) {
-                EXPECT_THAT(
-                    error.what(),
-                    HasSubstr(std::string(name) == "Broken"
-                                  ? "scene.json: templates.Broken/Broken/Inner: Counter.colour: unknown field"
-                                  : "scene.json: templates.BadValue/BadValue: Counter.target: no node at "
-                                    "path 'Gone'"))
-                    << name << ", copy " << copy;
+                EXPECT_THAT(error.what(), HasSubstr(c.expected)) << c.name << ", copy " << copy;
             }
         }
     }
@@ -217,10 +227,19 @@ TEST_F(SceneLoaderTest, EveryCopyOfATemplateIsCheckedAndReadAlike) {
     Node& first = scene.Instantiate(*scene.FindTemplate("Good"), pages);
     first.GetComponent<Counter>()->count = 9;
     first.Child(0).SetActive(true);
+    first.Child(0).Rect().SetSizeDelta({ 5, 5 });
+    first.Child(0).Rect().SetAnchorMin({ 0.25F, 0.25F });
+    first.Child(0).Rect().SetLocalRotation({});
     Node& second = scene.Instantiate(*scene.FindTemplate("Good"), pages);
     EXPECT_EQ(second.GetComponent<Counter>()->count, 4);
     EXPECT_EQ(second.GetComponent<Counter>()->target.Get(), &second.Child(0));
     EXPECT_FALSE(second.Child(0).ActiveSelf());
+    const RectTransform& rect = second.Child(0).Rect();
+    EXPECT_EQ(rect.AnchorMin(), (Vec2 { 0, 0 }));
+    EXPECT_EQ(rect.AnchorMax(), (Vec2 { 1, 1 }));
+    EXPECT_EQ(rect.SizeDelta(), (Vec2 { -10, -20 }));
+    EXPECT_NEAR(rect.LocalRotation().z, std::sqrt(0.5F), 1e-6F);
+    EXPECT_NEAR(rect.LocalRotation().w, std::sqrt(0.5F), 1e-6F);
     EXPECT_EQ(pages.ChildCount(), 2);
 }
 
