@@ -10,6 +10,7 @@
 #include "platform/headless/TestClock.h"
 #include "platform/scene/DeferredWork.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/scene/Json.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/SceneError.h"
 #include "platform/scene/SceneLoader.h"

@@ -4,7 +4,7 @@
 #include "app/FreedMemory.h"
 #include "platform/headless/ScriptDriver.h"
 #include "platform/scene/AssetLibrary.h"
-#include "platform/scene/Json.h"
+#include "platform/scene/JsonFwd.h"
 #include "platform/scene/Scene.h"
 
 #include <filesystem>

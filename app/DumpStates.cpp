@@ -10,6 +10,7 @@
 #include "platform/layout/CanvasScaler.h"
 #include "platform/media/AudioPlayer.h"
 #include "platform/scene/AssetLibrary.h"
+#include "platform/scene/Json.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"

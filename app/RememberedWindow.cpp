@@ -1,5 +1,6 @@
 #include "app/RememberedWindow.h"
 
+#include "platform/scene/Json.h"
 #include "platform/scene/Log.h"
 #include "platform/storage/PreferencesStore.h"
 

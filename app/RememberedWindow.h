@@ -2,7 +2,7 @@
 
 #include "desktop/WindowPlaceDebounce.h"
 #include "desktop/WindowPlacement.h"
-#include "platform/scene/Json.h"
+#include "platform/scene/JsonFwd.h"
 #include "platform/sdl/SdlVideo.h"
 #include "settings/PreferenceWriter.h"
 

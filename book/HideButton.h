@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Math.h"
-#include "platform/scene/ClassInfo.h"
+#include "platform/scene/ClassTableFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 

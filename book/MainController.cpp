@@ -3,6 +3,8 @@
 #include "book/ChildLookup.h"
 #include "book/Page.h"
 #include "book/Section.h"
+#include "platform/scene/ClassInfo.h"
+#include "platform/scene/FieldCodec.h"
 #include "platform/scene/Input.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"

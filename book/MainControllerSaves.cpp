@@ -2,6 +2,7 @@
 #include "book/Page.h"
 #include "book/SavedPagesStorage.h"
 #include "book/Section.h"
+#include "platform/scene/Node.h"
 
 #include <algorithm>
 

@@ -1,4 +1,6 @@
 #include "book/MainController.h"
+#include "platform/scene/FieldCodec.h"
+#include "platform/scene/LoadContext.h"
 #include "platform/storage/InputExcerpt.h"
 #include "platform/storage/Json.h"
 

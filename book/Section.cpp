@@ -2,6 +2,8 @@
 
 #include "book/MainController.h"
 #include "book/Page.h"
+#include "platform/scene/ClassInfo.h"
+#include "platform/scene/FieldCodec.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/SnappingCarousel.h"

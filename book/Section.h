@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/scene/ClassInfo.h"
+#include "platform/scene/ClassTableFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/Template.h"
+#include "platform/scene/TemplateRef.h"
 #include "texts/Translator.h"
 
 #include <vector>

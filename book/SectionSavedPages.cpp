@@ -4,6 +4,7 @@
 #include "book/Section.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Template.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
 

@@ -1,5 +1,7 @@
 #include "demo/ArrangeOnStart.h"
 
+#include "platform/scene/ClassInfo.h"
+#include "platform/scene/FieldCodec.h"
 #include "platform/ui/SnappingCarousel.h"
 
 void ArrangeOnStart::OnStart() { _carousel->StartAutoArranging(*_pages); }

@@ -2,6 +2,8 @@
 
 #include "demo/ElementScale.h"
 #include "platform/core/Math.h"
+#include "platform/scene/ClassInfo.h"
+#include "platform/scene/FieldCodec.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/SnappingCarousel.h"
 

@@ -1,5 +1,7 @@
 #include "demo/JumpToRandomElement.h"
 
+#include "platform/scene/ClassInfo.h"
+#include "platform/scene/FieldCodec.h"
 #include "platform/ui/SnappingCarousel.h"
 
 void JumpToRandomElement::OnCreate() { SetSeed(_seed); }

@@ -1,6 +1,8 @@
 #include "find/AddedText.h"
 
 #include "find/BookFinder.h"
+#include "platform/scene/ClassInfo.h"
+#include "platform/scene/FieldCodec.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/SceneError.h"
 #include "platform/ui/TextLabel.h"

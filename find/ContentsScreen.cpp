@@ -2,6 +2,8 @@
 
 #include "find/BookFinder.h"
 #include "find/OpenPage.h"
+#include "platform/scene/ClassInfo.h"
+#include "platform/scene/FieldCodec.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"

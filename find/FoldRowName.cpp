@@ -2,6 +2,8 @@
 
 #include "book/Page.h"
 #include "find/BookFinder.h"
+#include "platform/scene/ClassInfo.h"
+#include "platform/scene/FieldCodec.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/TextLabel.h"
 #include "texts/TextFieldCodecs.h"

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "find/TranscriptionKey.h"
-#include "platform/scene/ClassInfo.h"
+#include "platform/scene/ClassTableFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/Template.h"
+#include "platform/scene/TemplateRef.h"
 
 #include <vector>
 

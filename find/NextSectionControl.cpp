@@ -4,6 +4,8 @@
 #include "book/Page.h"
 #include "book/Section.h"
 #include "find/BookFinder.h"
+#include "platform/scene/ClassInfo.h"
+#include "platform/scene/FieldCodec.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/TextLabel.h"
 #include "texts/Translator.h"

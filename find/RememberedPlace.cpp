@@ -3,6 +3,8 @@
 #include "book/MainController.h"
 #include "find/BookFinder.h"
 #include "find/OpenPage.h"
+#include "platform/scene/ClassInfo.h"
+#include "platform/scene/FieldCodec.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"

@@ -3,6 +3,8 @@
 #include "book/MainController.h"
 #include "book/Section.h"
 #include "find/BookFinder.h"
+#include "platform/scene/ClassInfo.h"
+#include "platform/scene/FieldCodec.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/TextLabel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/ClassInfo.h"
+#include "platform/scene/ClassTableFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 

@@ -1,6 +1,8 @@
 #include "recitation/ArabicTextController.h"
 
 #include "platform/scene/AssetLibrary.h"
+#include "platform/scene/ClassInfo.h"
+#include "platform/scene/FieldCodec.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/ContentFile.h"

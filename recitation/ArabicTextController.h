@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/media/Picture.h"
-#include "platform/scene/ClassInfo.h"
+#include "platform/scene/ClassTableFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 

@@ -3,6 +3,8 @@
 #include "platform/media/AudioPlayer.h"
 #include "platform/media/Picture.h"
 #include "platform/scene/AssetLibrary.h"
+#include "platform/scene/ClassInfo.h"
+#include "platform/scene/FieldCodec.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneChanges.h"

@@ -2,7 +2,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/media/AudioClip.h"
-#include "platform/scene/ClassInfo.h"
+#include "platform/scene/ClassTableFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 

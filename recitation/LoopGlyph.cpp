@@ -1,6 +1,8 @@
 #include "recitation/LoopGlyph.h"
 
 #include "platform/media/AudioPlayer.h"
+#include "platform/scene/ClassInfo.h"
+#include "platform/scene/FieldCodec.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 

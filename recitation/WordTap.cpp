@@ -1,5 +1,7 @@
 #include "recitation/WordTap.h"
 
+#include "platform/scene/ClassInfo.h"
+#include "platform/scene/FieldCodec.h"
 #include "platform/scene/Scene.h"
 #include "recitation/ArabicTextBlock.h"
 #include "recitation/AudioConrol.h"

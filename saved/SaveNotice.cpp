@@ -1,6 +1,8 @@
 #include "saved/SaveNotice.h"
 
 #include "platform/scene/AssetLibrary.h"
+#include "platform/scene/ClassInfo.h"
+#include "platform/scene/FieldCodec.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneError.h"

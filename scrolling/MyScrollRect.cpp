@@ -1,5 +1,7 @@
 #include "scrolling/MyScrollRect.h"
 
+#include "platform/scene/ClassInfo.h"
+#include "platform/scene/FieldCodec.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/PointerHandlers.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/ClassInfo.h"
+#include "platform/scene/ClassTableFwd.h"
 #include "platform/ui/ScrollView.h"
 
 // The scroll view of a page inside a section's carousel. The pointer dispatch hands a drag

@@ -1,5 +1,7 @@
 #include "settings/SettingChoice.h"
 
+#include "platform/scene/ClassInfo.h"
+#include "platform/scene/FieldCodec.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"

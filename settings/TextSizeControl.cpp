@@ -1,5 +1,7 @@
 #include "settings/TextSizeControl.h"
 
+#include "platform/scene/ClassInfo.h"
+#include "platform/scene/FieldCodec.h"
 #include "settings/TextSize.h"
 
 void TextSizeControl::SetStep(int step) { settings::SetTextSizeStep(GetScene(), step); }

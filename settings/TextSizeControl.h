@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/ClassInfo.h"
+#include "platform/scene/ClassTableFwd.h"
 #include "platform/scene/Component.h"
 
 // What controls bind to change the text size (settings/TextSize.h): SetStep(step) with the step

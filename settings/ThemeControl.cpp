@@ -1,5 +1,7 @@
 #include "settings/ThemeControl.h"
 
+#include "platform/scene/ClassInfo.h"
+#include "platform/scene/FieldCodec.h"
 #include "settings/Theme.h"
 
 #include <stdexcept>

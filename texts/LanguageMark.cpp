@@ -1,5 +1,7 @@
 #include "texts/LanguageMark.h"
 
+#include "platform/scene/ClassInfo.h"
+#include "platform/scene/FieldCodec.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 

@@ -1,5 +1,7 @@
 #include "texts/TranslatedText.h"
 
+#include "platform/scene/ClassInfo.h"
+#include "platform/scene/FieldCodec.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/TextLabel.h"
 #include "texts/TextFieldCodecs.h"

@@ -1,5 +1,7 @@
 #include "texts/Translator.h"
 
+#include "platform/scene/ClassInfo.h"
+#include "platform/scene/FieldCodec.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/TextLabel.h"
 #include "texts/TranslatedText.h"

@@ -2,6 +2,7 @@
 // their saved copies and the titles make a few hundred elements; 360 are registered here.
 
 #include "platform/scene/ClassRegistry.h"
+#include "platform/scene/Json.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/TextLabel.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
-#include "platform/scene/Json.h"
+#include "platform/scene/JsonFwd.h"
 
 #include <functional>
 #include <vector>

@@ -1,4 +1,5 @@
 #include "platform/headless/ScriptDriver.h"
+#include "platform/scene/Json.h"
 #include "platform/storage/InputExcerpt.h"
 
 #include "platform/scene/Scene.h"

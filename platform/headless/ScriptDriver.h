@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/headless/Script.h"
-#include "platform/scene/Json.h"
+#include "platform/scene/JsonFwd.h"
 
 #include <filesystem>
 #include <functional>

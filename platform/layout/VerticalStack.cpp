@@ -1,6 +1,8 @@
 #include "platform/layout/VerticalStack.h"
 
 #include "platform/layout/LayoutElement.h"
+#include "platform/scene/ClassInfo.h"
+#include "platform/scene/FieldCodec.h"
 #include "platform/scene/Node.h"
 
 namespace engine {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/core/Math.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/FieldCodec.h"
-#include "platform/scene/Json.h"
+#include "platform/scene/FieldCodecFwd.h"
+#include "platform/scene/JsonFwd.h"
+#include "platform/scene/Ref.h"
 
 #include <functional>
 #include <memory>
@@ -89,7 +91,9 @@ template <class T> struct BoundArgument<T*, std::enable_if_t<std::is_base_of_v<O
     static T* Pass(const Held& held) { return held.Get(); }
 };
 
-// The builder a component class's static Describe(ClassTable<T>&) fills in.
+// The builder a component class's static Describe(ClassTable<T>&) fills in. The file that
+// defines a Describe includes platform/scene/FieldCodec.h too, for the codecs of its fields;
+// those that only register or look classes up do without the JSON library.
 template <class T> class ClassTable {
 public:
     explicit ClassTable(ClassInfo& info) : _info(info) {}

@@ -4,6 +4,7 @@
 #include "platform/scene/AssetLibrary.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
+#include "platform/scene/FieldCodecFwd.h"
 #include "platform/scene/Json.h"
 #include "platform/scene/LoadContext.h"
 #include "platform/scene/Node.h"
@@ -21,26 +22,13 @@
 
 namespace engine {
 
-// How a scene field of type V is read from a description and written to a dump.
-// Specialised below for every type a component may expose.
-template <class V, class Enable = void> struct FieldCodec;
-
-// Whether a description must give the field: the codec says so with `Required = true`;
-// fields are optional otherwise and keep the value the component was constructed with.
-template <class V> constexpr bool FieldRequired() {
-    if constexpr (requires { FieldCodec<V>::Required; })
-        return FieldCodec<V>::Required;
-    else
-        return false;
-}
+// FieldCodec<V> (platform/scene/FieldCodecFwd.h) is specialised below for every type a
+// component may expose.
 
 Json WriteColor(Color c);
 // A colour as "#rrggbb", "#rrggbbaa", [r, g, b, a] or "@role", a role of the scene's palette
 // in use (platform/scene/ColorRoles.h).
 Color ReadColor(const Json& value, const LoadContext& context);
-// As ReadColor, for a component's own colour field: one read from a role stays bound to it,
-// so that another palette repaints it.
-void ReadColorField(const Json& value, Color& field, Component& owner, LoadContext& context);
 std::string ComponentPath(const Component* component);
 // Reads a list of control bindings and adds one handler per binding to the event.
 void ReadBindings(const Json& value, LoadContext& context,

@@ -1,4 +1,5 @@
 #include "platform/scene/NodePlan.h"
+#include "platform/scene/Json.h"
 #include "platform/storage/InputExcerpt.h"
 
 #include "platform/scene/ClassInfo.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Math.h"
-#include "platform/scene/Json.h"
+#include "platform/scene/JsonFwd.h"
 
 #include <initializer_list>
 #include <optional>

@@ -4,6 +4,7 @@
 #include "platform/scene/Guard.h"
 #include "platform/scene/SceneChanges.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/scene/Template.h"
 
 #include <algorithm>
 #include <string_view>

@@ -5,7 +5,6 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneChanges.h"
-#include "platform/scene/Template.h"
 
 #include <cstdint>
 #include <map>
@@ -22,6 +21,7 @@ namespace engine {
 class AssetLibrary;
 class AudioPlayer;
 class PreferencesStore;
+class Template;
 
 // The one scene: its root node, the live components by class, the steps' dispatch, the
 // destroyed nodes waiting to be freed, and the app-wide settings the steps read.

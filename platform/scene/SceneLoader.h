@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/Json.h"
+#include "platform/scene/JsonFwd.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/scene/Json.h"
-#include "platform/scene/Ref.h"
+#include "platform/scene/TemplateRef.h"
 
 #include <memory>
 #include <string>
@@ -30,25 +30,6 @@ private:
     std::string _file;
     Json _description;
     mutable std::shared_ptr<const NodePlan> _plan;
-};
-
-// A scene field that names a template; templates live as long as the scene.
-class TemplateRef {
-public:
-    TemplateRef() = default;
-    explicit TemplateRef(const Template* prefab) : _template(prefab) {}
-
-    const Template* Get() const { return _template; }
-    explicit operator bool() const { return _template != nullptr; }
-    // Throws MissingReference when no template is set (a component made in code).
-    const Template& operator*() const {
-        if (!_template)
-            throw MissingReference("reference to no template");
-        return *_template;
-    }
-
-private:
-    const Template* _template { nullptr };
 };
 
 } // namespace engine

@@ -1,5 +1,8 @@
 #include "platform/ui/Button.h"
 
+#include "platform/scene/ClassInfo.h"
+#include "platform/scene/FieldCodec.h"
+
 namespace engine {
 
 void Button::OnPointerClick(PointerEventData& data) {

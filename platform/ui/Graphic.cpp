@@ -1,5 +1,7 @@
 #include "platform/ui/Graphic.h"
 
+#include "platform/scene/ClassInfo.h"
+#include "platform/scene/FieldCodec.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/TouchArea.h"
 

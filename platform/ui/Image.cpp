@@ -1,6 +1,8 @@
 #include "platform/ui/Image.h"
 
 #include "platform/scene/AssetLibrary.h"
+#include "platform/scene/ClassInfo.h"
+#include "platform/scene/FieldCodec.h"
 #include "platform/scene/Log.h"
 #include "platform/storage/ContentFile.h"
 

@@ -1,5 +1,7 @@
 #include "platform/ui/Scrollbar.h"
 
+#include "platform/scene/ClassInfo.h"
+#include "platform/scene/FieldCodec.h"
 #include "platform/scene/Node.h"
 
 namespace engine {

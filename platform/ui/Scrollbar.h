@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/ClassInfo.h"
+#include "platform/scene/ClassTableFwd.h"
 #include "platform/ui/TrackControl.h"
 
 namespace engine {

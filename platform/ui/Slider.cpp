@@ -1,5 +1,7 @@
 #include "platform/ui/Slider.h"
 
+#include "platform/scene/ClassInfo.h"
+#include "platform/scene/FieldCodec.h"
 #include "platform/scene/Node.h"
 
 namespace engine {

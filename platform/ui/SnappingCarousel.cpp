@@ -1,6 +1,8 @@
 #include "platform/ui/SnappingCarousel.h"
 
 #include "platform/core/Math.h"
+#include "platform/scene/ClassInfo.h"
+#include "platform/scene/FieldCodec.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneChanges.h"

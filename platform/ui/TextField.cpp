@@ -1,5 +1,7 @@
 #include "platform/ui/TextField.h"
 
+#include "platform/scene/ClassInfo.h"
+#include "platform/scene/FieldCodec.h"
 #include "platform/scene/Input.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"

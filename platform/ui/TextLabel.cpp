@@ -1,4 +1,6 @@
 #include "platform/ui/TextLabel.h"
+#include "platform/scene/ClassInfo.h"
+#include "platform/scene/FieldCodec.h"
 #include "platform/storage/InputExcerpt.h"
 
 #include "platform/scene/Node.h"

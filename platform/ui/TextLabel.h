@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/layout/LayoutElement.h"
+#include "platform/scene/FieldCodecFwd.h"
+#include "platform/scene/JsonFwd.h"
 #include "platform/ui/FontMeasure.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/TextLayout.h"

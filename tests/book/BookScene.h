@@ -14,6 +14,7 @@
 #include "platform/scene/AssetLibrary.h"
 #include "platform/scene/ClassRegistry.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/scene/Json.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/storage/PreferencesStore.h"

@@ -1,4 +1,5 @@
 #include "settings/Theme.h"
+#include "platform/scene/Json.h"
 #include "settings/SettingsClasses.h"
 #include "settings/ThemeControl.h"
 

@@ -1,4 +1,5 @@
 #include "platform/scene/ClassRegistry.h"
+#include "platform/scene/Json.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/ControlClasses.h"

@@ -1,5 +1,6 @@
 #include "platform/headless/SceneDump.h"
 #include "platform/scene/ClassRegistry.h"
+#include "platform/scene/Json.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/TextLabel.h"
 

@@ -1,5 +1,6 @@
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/ClassRegistry.h"
+#include "platform/scene/FieldCodec.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneError.h"
 #include "tests/support/ExpectLoggedError.h"

@@ -1,6 +1,7 @@
 #include "StepRecorder.h"
 
 #include "platform/scene/ClassRegistry.h"
+#include "platform/scene/Json.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneLoader.h"
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "platform/scene/ClassInfo.h"
+#include "platform/scene/ClassTableFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Node.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine::testing {

@@ -1,6 +1,7 @@
 #include "PointerTestScene.h"
 
 #include "platform/scene/ClassRegistry.h"
+#include "platform/scene/FieldCodec.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ControlClasses.h"

@@ -2,6 +2,7 @@
 #include "platform/media/Picture.h"
 #include "platform/scene/AssetLibrary.h"
 #include "platform/scene/ClassRegistry.h"
+#include "platform/scene/Json.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneError.h"
 #include "platform/scene/SceneLoader.h"

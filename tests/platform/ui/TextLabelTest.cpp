@@ -1,5 +1,6 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/scene/ClassRegistry.h"
+#include "platform/scene/Json.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneError.h"
 #include "platform/scene/SceneLoader.h"
