@@ -14,6 +14,7 @@ constexpr WordKey<Key> Keys[] = {
     { Key::SavedTile, "savedTile" },       { Key::FoldTranscription, "foldTranscription" },
     { Key::FoldIngush, "foldIngush" },     { Key::FoldChechen, "foldChechen" },
     { Key::FoldRussian, "foldRussian" },   { Key::TranscriptionKey, "transcriptionKey" },
+    { Key::Continue, "continue" },
 };
 constexpr auto Names = WordKeyNames(Keys);
 

@@ -7,8 +7,9 @@
 #include <string_view>
 
 // The words the contents, the search and the ways of finding one's place add (the start
-// screen's tiles, the fold rows' names, the transcription's key), in the three languages: a
-// table of our own (content/find/Texts.json) beside the catalogue, whose tables stay as they are.
+// screen's tiles and its continue control, the fold rows' names, the transcription's key), in the three
+// languages: a table of our own (content/find/Texts.json) beside the catalogue, whose tables stay as they
+// are.
 class FindTexts {
 public:
     static constexpr const char* ContentPath { "find/Texts.json" };
@@ -27,6 +28,7 @@ public:
         FoldChechen,
         FoldRussian,
         TranscriptionKey,
+        Continue,
     };
 
     // The key a scene description names ("bookTile"); nothing for a name the table lacks.

@@ -157,14 +157,16 @@ void RememberedPlace::ShowControl() {
     bool shown = _section >= 0;
     if (engine::Node* control = _control.Get())
         control->SetActive(shown);
-    engine::TextLabel* label = _label.Get();
-    if (!shown || !label || language < 0 || language > 2)
+    if (!shown || language < 0 || language > 2)
         return;
-    std::string title = OneLine(Translator::Texts(scene).At(ButtonTable, language, _section));
-    label->SetText(title + "\u00a0\u00b7 " + std::to_string(_index + 1) + "/" +
-                   std::to_string(PageCount(_section)));
+    if (engine::TextLabel* label = _label.Get())
+        label->SetText(OneLine(Translator::Texts(scene).At(ButtonTable, language, _section)));
+    if (engine::TextLabel* count = _count.Get())
+        count->SetText(std::to_string(_index + 1) + "/" + std::to_string(PageCount(_section)));
 }
 
 void RememberedPlace::Describe(engine::ClassTable<RememberedPlace>& table) {
-    table.Field("control", &RememberedPlace::_control).Field("label", &RememberedPlace::_label);
+    table.Field("control", &RememberedPlace::_control)
+        .Field("label", &RememberedPlace::_label)
+        .Field("count", &RememberedPlace::_count);
 }

@@ -41,8 +41,9 @@ TEST(RememberedRun, TheLanguageAndTheLastPageComeBackAfterARestart) {
     nlohmann::json again = w.Dump("again.json");
     EXPECT_EQ(again["language"], 0) << "every start is in Ingush";
     EXPECT_TRUE(NodeAt(again, Continue)["active"]);
-    EXPECT_EQ(LabelText(again, Continue + "/Face/Label"),
-              "Зулам деча нахах лоравергволаш дешаш дола ду1аш\u00a0\u00b7 3/10");
+    EXPECT_EQ(LabelText(again, Continue + "/Face/Heading"), "Д1ахо");
+    EXPECT_EQ(LabelText(again, Continue + "/Face/Label"), "Зулам деча нахах лоравергволаш дешаш дола ду1аш");
+    EXPECT_EQ(LabelText(again, Continue + "/Face/Count/Label"), "3/10");
     nlohmann::json page = w.Dump("page.json");
     EXPECT_EQ(page["language"], 1) << "the page comes back in the language it was read in";
     EXPECT_EQ(ComponentAt(page, "/Canvas/App", "MainController")["fields"]["chapterIsOpenNowID"], 2);
