@@ -2,6 +2,7 @@
 
 #include "platform/media/Picture.h"
 #include "platform/scene/Log.h"
+#include "platform/sdl/CoverageMask.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -26,22 +27,8 @@ SDL_Texture* LoadMask(SDL_Renderer* renderer, const char* file) {
     SDL_Surface* decoded = IMG_Load(file);
     if (!decoded)
         return nullptr;
-    bool hasAlpha = decoded->format->Amask != 0 || decoded->format->palette != nullptr;
-    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Texture* texture = CoverageMaskTexture(renderer, decoded);
     SDL_FreeSurface(decoded);
-    if (!pixels)
-        return nullptr;
-    for (int y = 0; y < pixels->h; ++y) {
-        auto* row = static_cast<Uint8*>(pixels->pixels) + static_cast<std::ptrdiff_t>(y) * pixels->pitch;
-        for (int x = 0; x < pixels->w; ++x) {
-            Uint8* p = row + static_cast<std::ptrdiff_t>(x) * 4;
-            if (!hasAlpha)
-                p[3] = static_cast<Uint8>(255 - (p[0] * 54 + p[1] * 183 + p[2] * 19) / 256);
-            p[0] = p[1] = p[2] = 255;
-        }
-    }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, pixels);
-    SDL_FreeSurface(pixels);
     return texture;
 }
 

@@ -1,6 +1,7 @@
 # Window, renderer, fonts, picture textures, the scene drawer and screenshots.
 duas_library(engine_sdl_video
   SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/CoverageMask.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SdlFonts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SdlLabelCache.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SdlPictureCache.cpp

@@ -2,6 +2,7 @@
 # labels with their fonts, the picture cache and screenshots.
 duas_test(engine_sdl_video_tests
   SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/CoverageMaskTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DrawCoverTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DrawImageTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DrawMaskTest.cpp
