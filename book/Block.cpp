@@ -1,6 +1,7 @@
 #include "book/Block.h"
 
 #include "platform/scene/ClassInfo.h"
+#include "platform/scene/DeferredWork.h"
 #include "platform/scene/FieldCodec.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
@@ -28,8 +29,25 @@ void Block::OnCreate() {
 }
 
 void Block::OnEnable() {
-    UpdateSize();
+    MeasureWhenShown();
     UpdateScrollContentSize();
+}
+
+void Block::MeasureWhenShown() {
+    engine::DeferredWork& work = engine::DeferredWork::Of(GetScene());
+    if (!work.Deferring()) {
+        UpdateSize();
+        return;
+    }
+    if (_measureWaits)
+        return;
+    _measureWaits = true;
+    work.Add([self = engine::Ref<Block>(this)] {
+        if (Block* block = self.Get()) {
+            block->_measureWaits = false;
+            block->UpdateSize();
+        }
+    });
 }
 
 void Block::UpdateSize() {

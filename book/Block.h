@@ -31,6 +31,10 @@ public:
 
     // Measures the full height of the label's current text at its current width.
     void UpdateSize();
+    // UpdateSize once the first frame has shown what it shows (DeferredWork), or at once when
+    // that has passed. Asked again before then (the block enabled, then its text set), the
+    // block is still measured once, with the text it has by then.
+    void MeasureWhenShown();
     // Measures again after the text's size changed, keeping how far the block is folded: an
     // open block takes its new full height, a folded or folding one keeps its own.
     void Remeasure();
@@ -51,6 +55,7 @@ private:
     engine::Ref<engine::Node> _rectTransform;
     bool _hideBlock { false };
     bool _unhideBlock { false };
+    bool _measureWaits { false };
     engine::Vec2 _startSize {};
     engine::Vec2 _finalSize {};
 };

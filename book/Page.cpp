@@ -4,7 +4,6 @@
 #include "book/HideButton.h"
 #include "book/MainController.h"
 #include "platform/scene/ClassInfo.h"
-#include "platform/scene/DeferredWork.h"
 #include "platform/scene/FieldCodec.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
@@ -63,10 +62,7 @@ void Page::OnStart() {
         if (!block.Text())
             throw std::logic_error("block " + block.Owner().Path() + " has no text element");
         block.Text()->SetID(_textsID);
-        engine::DeferredWork::Of(GetScene()).Add([measured = engine::Ref<Block>(&block)] {
-            if (Block* later = measured.Get())
-                later->UpdateSize();
-        });
+        block.MeasureWhenShown();
     }
     engine::Scene* scene = &GetScene();
     if (engine::Button* toMenu = _toMenuButton.Get()) {

@@ -15,6 +15,7 @@ public:
     static DeferredWork& Of(Scene& scene);
 
     void SetDeferring(bool deferring) { _deferring = deferring; }
+    bool Deferring() const { return _deferring; }
     void Add(std::function<void()> work);
     // Stops deferring and runs what waits, in order; work that adds work runs it at once.
     void Run();

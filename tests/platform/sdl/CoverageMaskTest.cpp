@@ -39,8 +39,14 @@ class CoverageMask : public drawtest::DrawTest {};
 TEST_F(CoverageMask, EveryDecodedLayoutCoversByItsAlphaOrItsDarkness) {
     const std::vector<MaskCase> cases = {
         // SDL_image's RGBA PNGs, and the translucent palette PNGs it expands to them.
-        { "RGBA32", SDL_PIXELFORMAT_RGBA32, { 10, 20, 30, 0, 200, 100, 50, 128, 0, 0, 0, 255 }, { 0, 128, 255 } },
-        { "ARGB8888", SDL_PIXELFORMAT_ARGB8888, { 30, 20, 10, 64, 0, 0, 0, 0, 255, 255, 255, 255 }, { 64, 0, 255 } },
+        { "RGBA32",
+          SDL_PIXELFORMAT_RGBA32,
+          { 10, 20, 30, 0, 200, 100, 50, 128, 0, 0, 0, 255 },
+          { 0, 128, 255 } },
+        { "ARGB8888",
+          SDL_PIXELFORMAT_ARGB8888,
+          { 30, 20, 10, 64, 0, 0, 0, 0, 255, 255, 255, 255 },
+          { 64, 0, 255 } },
         // Opaque pictures: black covers fully, white not at all.
         { "RGB24", SDL_PIXELFORMAT_RGB24, { 0, 0, 0, 255, 255, 255, 128, 128, 128 }, { 255, 0, 127 } },
         { "RGB888", SDL_PIXELFORMAT_RGB888, { 0, 0, 0, 0, 255, 255, 255, 0 }, { 255, 0 } },
