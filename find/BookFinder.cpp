@@ -1,5 +1,6 @@
 #include "find/BookFinder.h"
 
+#include "find/Fragment.h"
 #include "platform/scene/AssetLibrary.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/ContentFile.h"
@@ -50,11 +51,5 @@ const std::string& BookFinder::Translation(int page, int language) const {
 }
 
 std::string BookFinder::FirstWords(int page, int language, int words) const {
-    const std::string& text = Translation(page, language);
-    std::size_t at = 0;
-    for (int word = 0; word < words && at != std::string::npos; ++word)
-        at = text.find(' ', at + 1);
-    if (at == std::string::npos)
-        return text;
-    return text.substr(0, at) + "\u2026";
+    return OpeningWords(Translation(page, language), words);
 }

@@ -28,7 +28,8 @@ public:
     // The page's translation in `language` (0-2): the Ingush or Chechen row of the foreign
     // translations, or the Russian one.
     const std::string& Translation(int page, int language) const;
-    // The first `words` words of the page's translation in `language`, "…" when it goes on.
+    // The first `words` words of the page's translation in `language`, "…" when it goes on
+    // (OpeningWords).
     std::string FirstWords(int page, int language, int words = 9) const;
 
 private:

@@ -55,6 +55,25 @@ std::size_t EndAtWord(std::string_view text, std::size_t to, std::size_t limit) 
     return engine::text::ClusterBoundaryAtOrBefore(text, to);
 }
 
+// Ends a cut text with the ellipsis, dropping the spaces, the punctuation and the dashes that
+// ended its last word; nothing before `keep` (the lit match) goes.
+void EndWithEllipsis(std::string& text, std::size_t keep) {
+    constexpr std::string_view Dashes[] = { "\u2014", "\u2013" };
+    for (;;) {
+        if (text.size() > keep && std::string_view(" ,;:.-").find(text.back()) != std::string_view::npos) {
+            text.pop_back();
+            continue;
+        }
+        auto dash = std::find_if(std::begin(Dashes), std::end(Dashes), [&](std::string_view d) {
+            return text.size() >= keep + d.size() && std::string_view(text).ends_with(d);
+        });
+        if (dash == std::end(Dashes))
+            break;
+        text.resize(text.size() - dash->size());
+    }
+    text += Ellipsis;
+}
+
 void AppendFlat(std::string& out, std::string_view text) {
     for (char c : text)
         out += c == '\n' ? ' ' : c;
@@ -80,6 +99,25 @@ Fragment Fragment::Around(std::string_view source, std::size_t matchBegin, std::
     out.litEnd = out.text.size();
     AppendFlat(out.text, source.substr(matchEnd, to - matchEnd));
     if (to < source.size())
-        out.text += Ellipsis;
+        EndWithEllipsis(out.text, out.litEnd);
+    return out;
+}
+
+std::string OpeningWords(std::string_view source, int words) {
+    std::size_t end = 0;
+    int counted = 0;
+    while (end < source.size() && counted < words) {
+        while (end < source.size() && IsBreak(source[end]))
+            ++end;
+        while (end < source.size() && !IsBreak(source[end]))
+            ++end;
+        ++counted;
+    }
+    std::string out;
+    // Whatever is left after the words is only breaks: the text is shown whole.
+    bool more = source.find_first_not_of(" \n", end) != std::string_view::npos;
+    AppendFlat(out, source.substr(0, more ? end : source.size()));
+    if (more)
+        EndWithEllipsis(out, 0);
     return out;
 }

@@ -53,4 +53,41 @@ TEST(Fragment, OutOfRangeMatchesAreClamped) {
     EXPECT_EQ(f.litBegin, f.litEnd);
 }
 
+TEST(Fragment, TheEllipsisTakesThePlaceOfTheLastWordsPunctuationButNeverOfTheMatchs) {
+    std::string text = "alpha beta, gamma delta epsilon";
+    auto at = text.find("gamma");
+    auto f = Fragment::Around(text, at, at + 5, 0);
+    EXPECT_EQ(f.text, "\u2026gamma\u2026");
+    at = text.find("beta,");
+    f = Fragment::Around(text, at, at + 5, 0);
+    EXPECT_EQ(f.text, "\u2026beta,\u2026");
+    EXPECT_EQ(LitPart(f), "beta,");
+    at = text.find("alpha");
+    f = Fragment::Around(text, at, at + 5, 6);
+    EXPECT_EQ(f.text, "alpha beta\u2026");
+}
+
+TEST(OpeningWords, CutsAfterTheWordsAndDropsWhatEndedTheLastOne) {
+    struct Case {
+        const char* text;
+        int words;
+        const char* opening;
+    };
+    const Case cases[] = {
+        { "one two three four", 2, "one two\u2026" },
+        { "«Я Дяла, сона а, са нанна а даьна а, хьа", 7, "«Я Дяла, сона а, са нанна а\u2026" },
+        { "«Я Дяла, сона а, са нанна а даьна а, хьа", 9, "«Я Дяла, сона а, са нанна а даьна а\u2026" },
+        { "Господи \u2014 помилуй", 1, "Господи\u2026" },
+        { "Господи \u2014 помилуй", 2, "Господи\u2026" },
+        { "one; two", 1, "one\u2026" },
+        { "Who? Me", 1, "Who?\u2026" },
+        // A text of no more words is whole, its line breaks made spaces, and has no ellipsis.
+        { "one\ntwo", 2, "one two" },
+        { "one two  \n", 2, "one two   " },
+        { "", 3, "" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OpeningWords(c.text, c.words), c.opening) << c.text << ", " << c.words << " words";
+}
+
 } // namespace
