@@ -29,15 +29,16 @@ TextTable LoadTable(const std::filesystem::path& file, const std::string& name, 
     std::optional<std::string> text = engine::ReadContentFile(file);
     if (!text)
         fail("cannot open the file");
-    if (engine::NestsDeeperThan(*text, engine::MaxJsonNesting))
-        fail("nests deeper than " + std::to_string(engine::MaxJsonNesting) + " levels");
-    nlohmann::json json;
+    std::optional<nlohmann::json> read;
     try {
-        json = engine::ParseContentJson<nlohmann::json>(*text);
+        read = engine::ParseContentJsonWithin<nlohmann::json>(*text, engine::MaxJsonNesting);
     } catch (const nlohmann::json::exception& error) {
         // Syntax errors, and numbers past a double (out_of_range) alike.
         fail(std::string("not valid JSON: ") + engine::Excerpt(error.what()));
     }
+    if (!read)
+        fail("nests deeper than " + std::to_string(engine::MaxJsonNesting) + " levels");
+    nlohmann::json json = std::move(*read);
     if (!json.is_object())
         fail("expected an object with the rows Ingush, Chechen and Russian");
     auto table = json.find("table");

@@ -223,16 +223,16 @@ void SceneLoader::LoadFile(Scene& scene, const std::filesystem::path& file) {
     std::optional<std::string> text = ReadContentFile(file);
     if (!text)
         throw SceneError(file.string() + ": cannot open the scene description");
-    if (NestsDeeperThan(*text, MaxJsonNesting))
-        throw SceneError(file.string() + ": nests deeper than " + std::to_string(MaxJsonNesting) + " levels");
-    Json description;
+    std::optional<Json> description;
     try {
-        description = ParseContentJson<Json>(*text);
+        description = ParseContentJsonWithin<Json>(*text, MaxJsonNesting);
     } catch (const Json::exception& error) {
         // Syntax errors, and numbers past a double (out_of_range) alike.
         throw SceneError(file.string() + ": not valid JSON: " + Excerpt(error.what()));
     }
-    Load(scene, description, file.filename().string());
+    if (!description)
+        throw SceneError(file.string() + ": nests deeper than " + std::to_string(MaxJsonNesting) + " levels");
+    Load(scene, *description, file.filename().string());
 }
 
 void SceneLoader::Load(Scene& scene, const Json& description, const std::string& fileName) {

@@ -1,4 +1,5 @@
 #include "platform/storage/ContentJson.h"
+#include "platform/storage/Json.h"
 
 #include <simdjson.h>
 
@@ -60,19 +61,42 @@ template <class J> void Copy(simdjson::dom::element element, J& out) {
     }
 }
 
-} // namespace
-
-template <class J> J ParseContentJson(std::string_view text) {
+// The value simdjson reads, or nothing where it refuses the text (or nests past `depth`).
+template <class J> std::optional<J> ReadFast(std::string_view text, std::size_t depth) {
     simdjson::dom::parser parser;
+    if (parser.allocate(text.size(), depth) != simdjson::SUCCESS)
+        return std::nullopt;
     simdjson::dom::element root;
     if (parser.parse(text.data(), text.size(), true).get(root) != simdjson::SUCCESS)
-        return J::parse(text);
+        return std::nullopt;
     J value;
     Copy(root, value);
     return value;
 }
 
+} // namespace
+
+template <class J> J ParseContentJson(std::string_view text) {
+    if (std::optional<J> value = ReadFast<J>(text, simdjson::DEFAULT_MAX_DEPTH))
+        return std::move(*value);
+    return J::parse(text);
+}
+
+template <class J> std::optional<J> ParseContentJsonWithin(std::string_view text, int limit) {
+    // A level under the limit, so that what simdjson takes nests no deeper than `limit`
+    // however it counts the top level; text at the limit itself takes the slow way.
+    if (limit > 1)
+        if (std::optional<J> value = ReadFast<J>(text, static_cast<std::size_t>(limit - 1)))
+            return value;
+    if (NestsDeeperThan(text, limit))
+        return std::nullopt;
+    return J::parse(text);
+}
+
 template nlohmann::json ParseContentJson<nlohmann::json>(std::string_view);
 template nlohmann::ordered_json ParseContentJson<nlohmann::ordered_json>(std::string_view);
+template std::optional<nlohmann::json> ParseContentJsonWithin<nlohmann::json>(std::string_view, int);
+template std::optional<nlohmann::ordered_json>
+ParseContentJsonWithin<nlohmann::ordered_json>(std::string_view, int);
 
 } // namespace engine

@@ -1,4 +1,5 @@
 #include "platform/storage/ContentJson.h"
+#include "platform/storage/Json.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,15 @@ template <class J> std::string LibraryReading(const std::string& text) {
 template <class J> std::string ContentReading(const std::string& text) {
     try {
         return Shape(engine::ParseContentJson<J>(text));
+    } catch (const nlohmann::json::exception& error) {
+        return std::string("error: ") + error.what();
+    }
+}
+
+std::string ContentReadingWithin(const std::string& text, int limit) {
+    try {
+        std::optional<nlohmann::json> read = engine::ParseContentJsonWithin<nlohmann::json>(text, limit);
+        return read ? Shape(*read) : "too deep";
     } catch (const nlohmann::json::exception& error) {
         return std::string("error: ") + error.what();
     }
@@ -103,6 +113,32 @@ TEST(ContentJson, ReadsEveryTextAsTheLibrarysParser) {
     for (const std::string& text : texts) {
         ExpectBothReadAlike<nlohmann::json>(text, text.substr(0, 40));
         ExpectBothReadAlike<nlohmann::ordered_json>(text, text.substr(0, 40));
+    }
+}
+
+// The bound holds to the level, however the fast parser counts its own depth: text that nests
+// to the limit reads as the library reads it, one level more reads as nothing, broken or not,
+// and broken text within the limit fails with the library's own error.
+TEST(ContentJson, BoundsTheNestingToTheLevel) {
+    auto nested = [](int levels, const std::string& inside) {
+        std::string text;
+        for (int i = 0; i < levels; ++i)
+            text += i % 2 ? "{\"k\":" : "[";
+        text += inside;
+        for (int i = levels - 1; i >= 0; --i)
+            text += i % 2 ? "}" : "]";
+        return text;
+    };
+    for (int limit : { 1, 2, 3, 4, engine::MaxJsonNesting }) {
+        std::string atLimit = nested(limit, "7");
+        std::optional<nlohmann::ordered_json> read =
+            engine::ParseContentJsonWithin<nlohmann::ordered_json>(atLimit, limit);
+        ASSERT_TRUE(read.has_value()) << limit;
+        EXPECT_EQ(Shape(*read), Shape(nlohmann::ordered_json::parse(atLimit))) << limit;
+        EXPECT_FALSE(engine::ParseContentJsonWithin<nlohmann::json>(nested(limit + 1, "7"), limit)) << limit;
+        EXPECT_FALSE(engine::ParseContentJsonWithin<nlohmann::json>(nested(limit + 1, "7,"), limit)) << limit;
+        std::string broken = nested(limit, "7,");
+        EXPECT_EQ(ContentReadingWithin(broken, limit), LibraryReading<nlohmann::json>(broken)) << limit;
     }
 }
 
