@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -13,5 +15,21 @@ namespace engine {
 // texture; another is converted first. So the surface's pixels are spent: the caller only
 // frees it. Null when SDL cannot make the texture (SDL_GetError says why).
 SDL_Texture* CoverageMaskTexture(SDL_Renderer* renderer, SDL_Surface* decoded);
+
+// The colour of a mask's texels, whose alpha is the coverage.
+struct Ink {
+    std::uint8_t r { 255 };
+    std::uint8_t g { 255 };
+    std::uint8_t b { 255 };
+    bool operator==(const Ink&) const = default;
+};
+
+// As CoverageMaskTexture, with texels of `ink` in a streaming texture that InkMask can give
+// another ink.
+SDL_Texture* InkedMaskTexture(SDL_Renderer* renderer, SDL_Surface* decoded, Ink ink);
+
+// Gives every texel of a streaming ARGB8888 texture `ink`, keeping its alpha; false (with
+// SDL_GetError) when the texture cannot be locked.
+bool InkMask(SDL_Texture* texture, Ink ink);
 
 } // namespace engine

@@ -13,6 +13,13 @@
 
 namespace engine {
 
+SdlLabelCache::SdlLabelCache(SDL_Renderer* renderer, SdlFonts& fonts, std::size_t budgetBytes)
+    : _renderer(renderer), _fonts(fonts), _budget(budgetBytes) {
+    SDL_RendererInfo info {};
+    _inksLines =
+        renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 SdlLabelCache::~SdlLabelCache() {
     for (auto& [label, entry] : _entries)
         Release(entry);
@@ -38,8 +45,8 @@ int SdlLabelCache::RasterSize(const TextLabel& label, float pixelsPerUnit) {
     return std::max(1, static_cast<int>(std::lround(static_cast<float>(label.PixelSize()) * pixelsPerUnit)));
 }
 
-SdlLabelCache::LineTexture SdlLabelCache::Line(const TextLabel& label, std::size_t index,
-                                               float pixelsPerUnit) {
+SdlLabelCache::LineTexture SdlLabelCache::Line(const TextLabel& label, std::size_t index, float pixelsPerUnit,
+                                               Ink ink) {
     const TextLayout& layout = label.Layout();
     Entry& entry = _entries[&label];
     entry.lastFrame = _frame;
@@ -55,19 +62,32 @@ SdlLabelCache::LineTexture SdlLabelCache::Line(const TextLabel& label, std::size
     }
     LineTexture& line = entry.lines.at(index);
     const TextLine& source = layout.lines.at(index);
-    if (line.texture || source.length == 0)
+    if (line.texture) {
+        if (_inksLines && line.ink != ink) {
+            if (InkMask(line.texture, ink))
+                line.ink = ink;
+            else
+                LogError(std::string("label line: ") + SDL_GetError());
+        }
+        return line;
+    }
+    if (source.length == 0)
         return line;
 
     std::string text = label.Text().substr(source.offset, source.length);
+    if (!_inksLines)
+        ink = {};
+    // Blended text is ARGB8888, the colour in every texel and the coverage in its alpha.
     SDL_Surface* surface = TTF_RenderUTF8_Blended(_fonts.Font(label.Style(), rasterSize), text.c_str(),
-                                                  SDL_Color { 255, 255, 255, 255 });
+                                                  SDL_Color { ink.r, ink.g, ink.b, 255 });
     if (!surface) {
         LogError("label line \"" + text + "\": " + TTF_GetError());
         return line;
     }
-    line.texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    line.texture = _inksLines ? InkableTexture(surface) : SDL_CreateTextureFromSurface(_renderer, surface);
     line.width = surface->w;
     line.height = surface->h;
+    line.ink = ink;
     SDL_FreeSurface(surface);
     if (!line.texture)
         return line;
@@ -78,6 +98,16 @@ SdlLabelCache::LineTexture SdlLabelCache::Line(const TextLabel& label, std::size
     _bytes += bytes;
     ++_rasters;
     return line;
+}
+
+SDL_Texture* SdlLabelCache::InkableTexture(SDL_Surface* surface) {
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                             surface->w, surface->h);
+    if (texture && SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    return texture;
 }
 
 void SdlLabelCache::EndFrame() {

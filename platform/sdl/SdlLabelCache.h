@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/sdl/CoverageMask.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -7,6 +9,7 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -15,7 +18,9 @@ class SdlFonts;
 class TextLabel;
 
 // Rasterised lines of the labels that were drawn: white text, tinted when drawn, so a
-// colour change costs nothing. A line is rasterised the first time it is drawn after its
+// colour change costs nothing; on the software renderer, which blends a texture of the right
+// colour about twice as fast as it tints a white one, text in its ink instead, inked again
+// when the colour changes (InksLines). A line is rasterised the first time it is drawn after its
 // label laid out, at the pixel size it is drawn at (the label's size in its units times
 // the window pixels per unit), so text is as sharp in a small window as in a large one and
 // is not scaled when drawn; the lines themselves stay as the label laid them out in its own
@@ -30,17 +35,20 @@ public:
         SDL_Texture* texture { nullptr };
         int width { 0 };
         int height { 0 };
+        Ink ink;
     };
 
-    SdlLabelCache(SDL_Renderer* renderer, SdlFonts& fonts, std::size_t budgetBytes = DefaultBudget)
-        : _renderer(renderer), _fonts(fonts), _budget(budgetBytes) {}
+    SdlLabelCache(SDL_Renderer* renderer, SdlFonts& fonts, std::size_t budgetBytes = DefaultBudget);
     ~SdlLabelCache();
     SdlLabelCache(const SdlLabelCache&) = delete;
     SdlLabelCache& operator=(const SdlLabelCache&) = delete;
 
     // Line `index` of the label's current layout, in window pixels, at `pixelsPerUnit`
-    // pixels per unit of the label; an empty texture for an empty line.
-    LineTexture Line(const TextLabel& label, std::size_t index, float pixelsPerUnit = 1);
+    // pixels per unit of the label; an empty texture for an empty line. When the cache inks
+    // lines, the line's texels are `ink`.
+    LineTexture Line(const TextLabel& label, std::size_t index, float pixelsPerUnit = 1, Ink ink = {});
+    // Whether lines come in their ink, to be drawn untinted.
+    bool InksLines() const { return _inksLines; }
     // The font size a label is rasterised at.
     static int RasterSize(const TextLabel& label, float pixelsPerUnit);
     void EndFrame();
@@ -66,8 +74,11 @@ private:
     };
 
     void Release(Entry& entry);
+    // A streaming copy of blended text, for InkMask to ink again.
+    SDL_Texture* InkableTexture(SDL_Surface* surface);
 
     SDL_Renderer* _renderer;
+    bool _inksLines { false };
     SdlFonts& _fonts;
     std::size_t _budget;
     std::unordered_map<const TextLabel*, Entry> _entries;

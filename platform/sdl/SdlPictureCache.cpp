@@ -12,6 +12,13 @@
 
 namespace engine {
 
+SdlPictureCache::SdlPictureCache(SDL_Renderer* renderer, std::size_t budgetBytes)
+    : _renderer(renderer), _budget(budgetBytes) {
+    SDL_RendererInfo info {};
+    _inksMasks =
+        renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 SdlPictureCache::~SdlPictureCache() {
     for (auto& [serial, entry] : _entries) {
         if (entry.texture)
@@ -21,29 +28,39 @@ SdlPictureCache::~SdlPictureCache() {
 
 namespace {
 
-// White with the picture's coverage as alpha; null (IMG_GetError or SDL_GetError says why)
-// when the file cannot be decoded.
-SDL_Texture* LoadMask(SDL_Renderer* renderer, const char* file) {
+// White, or `ink` when inked, with the picture's coverage as alpha; null (IMG_GetError or
+// SDL_GetError says why) when the file cannot be decoded.
+SDL_Texture* LoadMask(SDL_Renderer* renderer, const char* file, bool inked, Ink ink) {
     SDL_Surface* decoded = IMG_Load(file);
     if (!decoded)
         return nullptr;
-    SDL_Texture* texture = CoverageMaskTexture(renderer, decoded);
+    SDL_Texture* texture =
+        inked ? InkedMaskTexture(renderer, decoded, ink) : CoverageMaskTexture(renderer, decoded);
     SDL_FreeSurface(decoded);
     return texture;
 }
 
 } // namespace
 
-SDL_Texture* SdlPictureCache::Texture(const Picture& picture, Use use) {
+SDL_Texture* SdlPictureCache::Texture(const Picture& picture, Use use, Ink ink) {
     // One entry per use: a picture may be drawn both ways.
     std::uint64_t key = picture.Serial() * 2 + (use == Use::Mask ? 1 : 0);
     auto [it, added] = _entries.try_emplace(key);
     Entry& entry = it->second;
     entry.lastFrame = _frame;
-    if (!added)
+    bool inked = use == Use::Mask && _inksMasks;
+    if (!added) {
+        if (inked && entry.texture && entry.ink != ink) {
+            if (InkMask(entry.texture, ink))
+                entry.ink = ink;
+            else
+                LogError("picture " + picture.File().string() + ": " + SDL_GetError());
+        }
         return entry.texture;
+    }
     ++_decodes;
-    entry.texture = use == Use::Mask ? LoadMask(_renderer, picture.File().c_str())
+    entry.ink = ink;
+    entry.texture = use == Use::Mask ? LoadMask(_renderer, picture.File().c_str(), inked, ink)
                                      : IMG_LoadTexture(_renderer, picture.File().c_str());
     if (!entry.texture) {
         // The entry stays, empty, so a broken file is not decoded again every frame.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/sdl/CoverageMask.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -21,8 +23,7 @@ public:
     // the book's Arabic pictures, the pages beside the one shown and a few more.
     static constexpr std::size_t DefaultBudget { std::size_t { 8 } << 20 };
 
-    explicit SdlPictureCache(SDL_Renderer* renderer, std::size_t budgetBytes = DefaultBudget)
-        : _renderer(renderer), _budget(budgetBytes) {}
+    explicit SdlPictureCache(SDL_Renderer* renderer, std::size_t budgetBytes = DefaultBudget);
     ~SdlPictureCache();
     SdlPictureCache(const SdlPictureCache&) = delete;
     SdlPictureCache& operator=(const SdlPictureCache&) = delete;
@@ -34,8 +35,13 @@ public:
     enum class Use { Colors, Mask };
 
     // The picture's texture for that use, decoded now if it is not held; null when it cannot
-    // be decoded (logged once).
-    SDL_Texture* Texture(const Picture& picture, Use use = Use::Colors);
+    // be decoded (logged once). A mask is white for the texture's colour to tint, unless the
+    // cache inks masks: then its texels are `ink` (inked again when it changes), and it is
+    // drawn untinted.
+    SDL_Texture* Texture(const Picture& picture, Use use = Use::Colors, Ink ink = {});
+    // Whether masks come in their ink: on the software renderer, which blends a texture of
+    // the right colour about twice as fast as it tints a white one.
+    bool InksMasks() const { return _inksMasks; }
     void EndFrame();
     // Drops every texture, for a renderer that lost them: each picture decodes again the
     // next time it is drawn (a broken one stays left out, said once).
@@ -53,9 +59,11 @@ private:
         SDL_Texture* texture { nullptr };
         std::size_t bytes { 0 };
         std::uint64_t lastFrame { 0 };
+        Ink ink;
     };
 
     SDL_Renderer* _renderer;
+    bool _inksMasks { false };
     std::size_t _budget;
     std::unordered_map<std::uint64_t, Entry> _entries;
     std::size_t _bytes { 0 };

@@ -160,14 +160,19 @@ void SdlSceneDrawer::DrawImage(const Image& image, const Rect& canvasRect, const
         return;
     }
     SDL_Texture* texture =
-        _pictures.Texture(*picture, image.Mask() ? SdlPictureCache::Use::Mask : SdlPictureCache::Use::Colors);
+        _pictures.Texture(*picture, image.Mask() ? SdlPictureCache::Use::Mask : SdlPictureCache::Use::Colors,
+                          Ink { color.r, color.g, color.b });
     if (!texture)
         return;
     int width = 0;
     int height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
     SDL_Rect src { 0, 0, static_cast<int>(std::lround(static_cast<float>(width) * fill)), height };
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    // An inked mask has its colour in its texels already.
+    if (image.Mask() && _pictures.InksMasks())
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+    else
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
     if (degrees == 0)
         SDL_RenderCopyF(_renderer, texture, &src, &dst);
@@ -226,7 +231,8 @@ void SdlSceneDrawer::DrawLabel(const TextLabel& label, const Rect& canvasRect, c
             continue;
         // Only lines inside the clip are rasterised: a long text in a scroll view pays for
         // what shows.
-        SdlLabelCache::LineTexture line = _labels.Line(label, i, pixelsPerUnit);
+        SdlLabelCache::LineTexture line =
+            _labels.Line(label, i, pixelsPerUnit, Ink { color.r, color.g, color.b });
         if (!line.texture)
             continue;
         float width = static_cast<float>(line.width) * scale.x / scale.y / windowScale;
@@ -245,7 +251,11 @@ void SdlSceneDrawer::DrawLabel(const TextLabel& label, const Rect& canvasRect, c
             dst.x = std::round(room.x);
             dst.w = room.w;
         }
-        SDL_SetTextureColorMod(line.texture, color.r, color.g, color.b);
+        // An inked line has its colour in its texels already.
+        if (_labels.InksLines())
+            SDL_SetTextureColorMod(line.texture, 255, 255, 255);
+        else
+            SDL_SetTextureColorMod(line.texture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(line.texture, color.a);
         SDL_RenderCopyF(_renderer, line.texture, nullptr, &dst);
     }

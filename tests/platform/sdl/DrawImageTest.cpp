@@ -1,6 +1,7 @@
 #include "DrawFixture.h"
 
 #include "platform/ui/Image.h"
+#include "platform/ui/TextLabel.h"
 
 #include <cmath>
 
@@ -30,6 +31,52 @@ TEST_F(DrawImage, TintsThePictureWithColourAndAlpha) {
     EXPECT_EQ(At(275, Row(125)), (Rgb { 200, 40, 10 }));
     EXPECT_EQ(At(150, Row(160)), Rgb {});
     EXPECT_EQ(At(99, Row(125)), Rgb {});
+}
+
+// The software renderer draws masks and text with their colour in their texels: a new colour
+// must reach them, and alpha still fades them.
+TEST_F(DrawImage, AMaskAndALabelTakeEachNewColour) {
+    auto& mask = Place(scene.Root(), "Mask", { 100, 100, 100, 50 }).AddComponent<Image>();
+    // White covers nothing in a mask; the picture is opaque white under an opaque black fill.
+    auto picture = WhitePicture("ink.png", 20, 10);
+    {
+        SDL_Surface* black = SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(black, nullptr, 0xFF000000);
+        IMG_SavePNG(black, picture->File().c_str());
+        SDL_FreeSurface(black);
+    }
+    mask.SetPicture(picture);
+    mask.SetMask(true);
+    auto& label = Place(scene.Root(), "Label", { 0, 300, 400, 100 }).AddComponent<engine::TextLabel>();
+    label.SetFontSize(90);
+    label.SetText("ШШШ");
+    struct Step {
+        Color color;
+        Rgb seen;
+    };
+    const Step steps[] = {
+        { Color::FromBytes(200, 40, 10), { 200, 40, 10 } },
+        { Color::FromBytes(10, 180, 90), { 10, 180, 90 } },
+        { Color::FromBytes(10, 180, 90, 128), { 5, 90, 45 } },
+    };
+    for (const Step& step : steps) {
+        mask.SetColor(step.color);
+        label.SetColor(step.color);
+        Frame();
+        Rgb inked = At(150, Row(125));
+        EXPECT_NEAR(inked.r, step.seen.r, 2);
+        EXPECT_NEAR(inked.g, step.seen.g, 2);
+        EXPECT_NEAR(inked.b, step.seen.b, 2);
+        // The brightest pixel of the text: the middle of a glyph, which covers fully.
+        Rgb brightest {};
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < Size; ++x)
+                if (Rgb c = At(x, y); c.r + c.g + c.b > brightest.r + brightest.g + brightest.b)
+                    brightest = c;
+        EXPECT_NEAR(brightest.r, step.seen.r, 2);
+        EXPECT_NEAR(brightest.g, step.seen.g, 2);
+        EXPECT_NEAR(brightest.b, step.seen.b, 2);
+    }
 }
 
 TEST_F(DrawImage, FillAmountDrawsTheLeftShare) {
