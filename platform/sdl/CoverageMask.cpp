@@ -34,6 +34,17 @@ void ToTexels(SDL_Surface* surface, bool hasAlpha, Ink ink) {
     }
 }
 
+// An ARGB8888 texture of the surface's 32-bit pixels, taken as ARGB8888.
+SDL_Texture* TextureOf(SDL_Renderer* renderer, SDL_Surface* surface, int access) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, surface->w, surface->h);
+    if (texture && SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+    return texture;
+}
+
 SDL_Texture* MaskTexture(SDL_Renderer* renderer, SDL_Surface* decoded, Ink ink, int access) {
     // A palette's alpha (or its colour key) and a surface's alpha mask both count as transparency.
     bool hasAlpha = decoded->format->Amask != 0 || decoded->format->palette != nullptr;
@@ -46,12 +57,7 @@ SDL_Texture* MaskTexture(SDL_Renderer* renderer, SDL_Surface* decoded, Ink ink, 
         texels = converted;
     }
     ToTexels(texels, hasAlpha, ink);
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, texels->w, texels->h);
-    if (texture && SDL_UpdateTexture(texture, nullptr, texels->pixels, texels->pitch) != 0) {
-        SDL_DestroyTexture(texture);
-        texture = nullptr;
-    }
+    SDL_Texture* texture = TextureOf(renderer, texels, access);
     if (converted)
         SDL_FreeSurface(converted);
     return texture;
@@ -67,7 +73,18 @@ SDL_Texture* InkedMaskTexture(SDL_Renderer* renderer, SDL_Surface* decoded, Ink 
     return MaskTexture(renderer, decoded, ink, SDL_TEXTUREACCESS_STREAMING);
 }
 
-bool InkMask(SDL_Texture* texture, Ink ink) {
+bool InksTextures(SDL_Renderer* renderer) {
+    SDL_RendererInfo info {};
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SDL_Texture* InkableTexture(SDL_Renderer* renderer, SDL_Surface* argb) {
+    return TextureOf(renderer, argb, SDL_TEXTUREACCESS_STREAMING);
+}
+
+bool InkMask(SDL_Texture* texture, Ink& held, Ink ink) {
+    if (held == ink)
+        return true;
     void* pixels = nullptr;
     int pitch = 0;
     int width = 0;
@@ -83,6 +100,7 @@ bool InkMask(SDL_Texture* texture, Ink ink) {
             row[x] = (row[x] & 0xFF000000U) | rgb;
     }
     SDL_UnlockTexture(texture);
+    held = ink;
     return true;
 }
 

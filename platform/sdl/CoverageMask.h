@@ -28,8 +28,17 @@ struct Ink {
 // another ink.
 SDL_Texture* InkedMaskTexture(SDL_Renderer* renderer, SDL_Surface* decoded, Ink ink);
 
-// Gives every texel of a streaming ARGB8888 texture `ink`, keeping its alpha; false (with
-// SDL_GetError) when the texture cannot be locked.
-bool InkMask(SDL_Texture* texture, Ink ink);
+// A streaming texture of an ARGB8888 surface's pixels (blended text), for InkMask to ink
+// again; null when SDL cannot make it (SDL_GetError says why).
+SDL_Texture* InkableTexture(SDL_Renderer* renderer, SDL_Surface* argb);
+
+// Whether textures for the renderer are better inked than tinted: the software renderer
+// blends a texture of the right colour about twice as fast as it tints a white one.
+bool InksTextures(SDL_Renderer* renderer);
+
+// Gives every texel of a streaming ARGB8888 texture `ink`, keeping its alpha, unless `held`
+// (the ink it has) is that already; `held` follows. False (with SDL_GetError) when the
+// texture cannot be locked.
+bool InkMask(SDL_Texture* texture, Ink& held, Ink ink);
 
 } // namespace engine

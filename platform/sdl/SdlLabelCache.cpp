@@ -14,11 +14,7 @@
 namespace engine {
 
 SdlLabelCache::SdlLabelCache(SDL_Renderer* renderer, SdlFonts& fonts, std::size_t budgetBytes)
-    : _renderer(renderer), _fonts(fonts), _budget(budgetBytes) {
-    SDL_RendererInfo info {};
-    _inksLines =
-        renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
+    : _renderer(renderer), _inksLines(InksTextures(renderer)), _fonts(fonts), _budget(budgetBytes) {}
 
 SdlLabelCache::~SdlLabelCache() {
     for (auto& [label, entry] : _entries)
@@ -63,12 +59,8 @@ SdlLabelCache::LineTexture SdlLabelCache::Line(const TextLabel& label, std::size
     LineTexture& line = entry.lines.at(index);
     const TextLine& source = layout.lines.at(index);
     if (line.texture) {
-        if (_inksLines && line.ink != ink) {
-            if (InkMask(line.texture, ink))
-                line.ink = ink;
-            else
-                LogError(std::string("label line: ") + SDL_GetError());
-        }
+        if (_inksLines && !InkMask(line.texture, line.ink, ink))
+            LogError(std::string("label line: ") + SDL_GetError());
         return line;
     }
     if (source.length == 0)
@@ -84,7 +76,8 @@ SdlLabelCache::LineTexture SdlLabelCache::Line(const TextLabel& label, std::size
         LogError("label line \"" + text + "\": " + TTF_GetError());
         return line;
     }
-    line.texture = _inksLines ? InkableTexture(surface) : SDL_CreateTextureFromSurface(_renderer, surface);
+    line.texture =
+        _inksLines ? InkableTexture(_renderer, surface) : SDL_CreateTextureFromSurface(_renderer, surface);
     line.width = surface->w;
     line.height = surface->h;
     line.ink = ink;
@@ -98,16 +91,6 @@ SdlLabelCache::LineTexture SdlLabelCache::Line(const TextLabel& label, std::size
     _bytes += bytes;
     ++_rasters;
     return line;
-}
-
-SDL_Texture* SdlLabelCache::InkableTexture(SDL_Surface* surface) {
-    SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                             surface->w, surface->h);
-    if (texture && SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
-        SDL_DestroyTexture(texture);
-        return nullptr;
-    }
-    return texture;
 }
 
 void SdlLabelCache::EndFrame() {

@@ -9,7 +9,6 @@
 #include <vector>
 
 struct SDL_Renderer;
-struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -74,8 +73,6 @@ private:
     };
 
     void Release(Entry& entry);
-    // A streaming copy of blended text, for InkMask to ink again.
-    SDL_Texture* InkableTexture(SDL_Surface* surface);
 
     SDL_Renderer* _renderer;
     bool _inksLines { false };

@@ -13,11 +13,7 @@
 namespace engine {
 
 SdlPictureCache::SdlPictureCache(SDL_Renderer* renderer, std::size_t budgetBytes)
-    : _renderer(renderer), _budget(budgetBytes) {
-    SDL_RendererInfo info {};
-    _inksMasks =
-        renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
+    : _renderer(renderer), _inksMasks(InksTextures(renderer)), _budget(budgetBytes) {}
 
 SdlPictureCache::~SdlPictureCache() {
     for (auto& [serial, entry] : _entries) {
@@ -50,12 +46,8 @@ SDL_Texture* SdlPictureCache::Texture(const Picture& picture, Use use, Ink ink) 
     entry.lastFrame = _frame;
     bool inked = use == Use::Mask && _inksMasks;
     if (!added) {
-        if (inked && entry.texture && entry.ink != ink) {
-            if (InkMask(entry.texture, ink))
-                entry.ink = ink;
-            else
-                LogError("picture " + picture.File().string() + ": " + SDL_GetError());
-        }
+        if (inked && entry.texture && !InkMask(entry.texture, entry.ink, ink))
+            LogError("picture " + picture.File().string() + ": " + SDL_GetError());
         return entry.texture;
     }
     ++_decodes;
