@@ -7,11 +7,17 @@
 #include "platform/scene/Template.h"
 
 #include <algorithm>
+#include <atomic>
 #include <string_view>
 #include <typeinfo>
 #include <unordered_set>
 
 namespace engine {
+
+std::size_t Scene::NextContextIndex() {
+    static std::atomic<std::size_t> next { 0 };
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 Scene::Scene() : _root(std::make_unique<Node>(*this, "")) { _root->_isSceneRoot = true; }
 
@@ -28,6 +34,7 @@ void Scene::Register(Component& component) {
     ++_registeredCount;
     component._sceneSlot = _components.size();
     _components.push_back(&component);
+    _stepsToSkip.push_back(StepsToSkip(component));
     std::vector<Component*>& list = ClassList(component);
     component._classSlot = list.size();
     list.push_back(&component);
@@ -212,15 +219,22 @@ const Template* Scene::FindTemplate(std::string_view name) const {
     return found == _templates.end() ? nullptr : found->second.get();
 }
 
+std::uint8_t Scene::StepsToSkip(const Component& component) {
+    return static_cast<std::uint8_t>((component._noFrameStep ? NoFrameStep : 0) |
+                                     (component._noFixedStep ? NoFixedStep : 0));
+}
+
 void Scene::RunFixedSteps() {
     for (std::size_t i = 0; i < _components.size(); ++i) {
         Component* slot = _components[i];
-        if (!slot)
+        if (!slot || (_stepsToSkip[i] & NoFixedStep) != 0)
             continue;
         Component& component = *slot;
-        if (component._enabled && component._started && !component._noFixedStep && component.Alive())
+        if (component._enabled && component._started && !component._noFixedStep && component.Alive()) {
             RunStep(
                 component, [&] { component.OnFixedStep(); }, "OnFixedStep");
+            _stepsToSkip[i] |= StepsToSkip(component);
+        }
     }
 }
 
@@ -243,12 +257,14 @@ void Scene::RunStartSteps() {
 void Scene::RunFrameSteps() {
     for (std::size_t i = 0; i < _components.size(); ++i) {
         Component* slot = _components[i];
-        if (!slot)
+        if (!slot || (_stepsToSkip[i] & NoFrameStep) != 0)
             continue;
         Component& component = *slot;
-        if (component._enabled && component._started && !component._noFrameStep && component.Alive())
+        if (component._enabled && component._started && !component._noFrameStep && component.Alive()) {
             RunStep(
                 component, [&] { component.OnFrame(); }, "OnFrame");
+            _stepsToSkip[i] |= StepsToSkip(component);
+        }
     }
 }
 
@@ -291,9 +307,18 @@ void Scene::EndFrame() {
         --_registeredCount;
         return true;
     };
-    std::erase_if(_components, dead);
-    for (std::size_t i = 0; i < _components.size(); ++i)
-        _components[i]->_sceneSlot = i;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        Component* component = _components[i];
+        if (dead(component))
+            continue;
+        component->_sceneSlot = kept;
+        _components[kept] = component;
+        _stepsToSkip[kept] = _stepsToSkip[i];
+        ++kept;
+    }
+    _components.resize(kept);
+    _stepsToSkip.resize(kept);
     for (auto& [type, list] : _byClass) {
         std::erase_if(list, [](Component* c) { return !c || !c->_registered; });
         for (std::size_t i = 0; i < list.size(); ++i)

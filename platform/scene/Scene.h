@@ -169,9 +169,15 @@ private:
     };
     // Declared first so that it goes last, after the tree and the lists.
     std::unordered_map<std::type_index, std::unique_ptr<ContextSlot>> _contexts;
-    // The same contexts by the address of their type's type_info, which hashes as a pointer
-    // where a type_index hashes the type's name: components reach theirs all through start.
-    std::unordered_map<const std::type_info*, ContextSlot*> _contextByTypeInfo;
+    // The same contexts by a number each context type draws once per process, null where
+    // this scene has none of that type: components reach theirs every frame (the language,
+    // the text size), and a hash lookup was a quarter of a frame at rest.
+    std::vector<ContextSlot*> _contextByIndex;
+    static std::size_t NextContextIndex();
+    template <class T> static std::size_t ContextIndex() {
+        static const std::size_t index = NextContextIndex();
+        return index;
+    }
 
     float _fixedTimeStep { 0.02F };
     int _targetFrameRate { 60 };
@@ -195,6 +201,12 @@ private:
     // removal costs the same whatever the scene holds and a walk over a list never shifts
     // under its index; the end of the frame closes the gaps.
     std::vector<Component*> _components;
+    // Beside each slot of _components, the steps its component's class was found to leave
+    // at the default: the frame's walks pass over those without reading the component
+    // itself, a cache miss for each of the thousands the book holds.
+    enum : std::uint8_t { NoFrameStep = 1, NoFixedStep = 2 };
+    std::vector<std::uint8_t> _stepsToSkip;
+    static std::uint8_t StepsToSkip(const Component& component);
     std::unordered_map<std::type_index, std::vector<Component*>> _byClass;
     // _byClass's lists by their registered class's ordinal (a type_index hashes the type's
     // name), null until a component of that class registers.
@@ -239,8 +251,9 @@ template <class T> T& Scene::Context() {
 }
 
 template <class T, class Make> T& Scene::Context(Make&& make) {
-    if (auto known = _contextByTypeInfo.find(&typeid(T)); known != _contextByTypeInfo.end())
-        return static_cast<ContextOf<T>&>(*known->second).value;
+    std::size_t index = ContextIndex<T>();
+    if (index < _contextByIndex.size() && _contextByIndex[index])
+        return static_cast<ContextOf<T>&>(*_contextByIndex[index]).value;
     std::unique_ptr<ContextSlot>& slot = _contexts[typeid(T)];
     if (!slot) {
         // A `make` that throws leaves no context behind: the next use tries again.
@@ -251,13 +264,16 @@ template <class T, class Make> T& Scene::Context(Make&& make) {
             throw;
         }
     }
-    _contextByTypeInfo[&typeid(T)] = slot.get();
+    if (index >= _contextByIndex.size())
+        _contextByIndex.resize(index + 1, nullptr);
+    _contextByIndex[index] = slot.get();
     return static_cast<ContextOf<T>&>(*slot).value;
 }
 
 template <class T> T* Scene::FindContext() const {
-    if (auto known = _contextByTypeInfo.find(&typeid(T)); known != _contextByTypeInfo.end())
-        return &static_cast<ContextOf<T>&>(*known->second).value;
+    std::size_t index = ContextIndex<T>();
+    if (index < _contextByIndex.size() && _contextByIndex[index])
+        return &static_cast<ContextOf<T>&>(*_contextByIndex[index]).value;
     auto found = _contexts.find(typeid(T));
     return found == _contexts.end() ? nullptr : &static_cast<ContextOf<T>&>(*found->second).value;
 }

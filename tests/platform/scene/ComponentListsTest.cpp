@@ -119,6 +119,28 @@ TEST(ComponentLists, RemovalsInAnyOrderKeepTheOthersInTheOrderOfCreation) {
     }
 }
 
+TEST(ComponentLists, WhatAFrameLearntOfAComponentStaysWithItWhenTheGapsClose) {
+    // Markers have no frame step of their own: the first frame finds that out and later
+    // walks pass over them. Closing the gap left by "Quiet" shifts every survivor by one.
+    Scene scene;
+    Journal journal;
+    for (const char* name : { "Quiet", "A", "Marked", "B" }) {
+        Node& node = scene.Root().AddChild(name);
+        if (std::string(name) == "A" || std::string(name) == "B")
+            node.AddComponent<StepRecorder>();
+        else
+            node.AddComponent<Marker>();
+    }
+    scene.RunStartSteps();
+    scene.RunFrameSteps();
+    journal.Take();
+
+    scene.Destroy(scene.Root().Child(0));
+    scene.EndFrame();
+    scene.RunFrameSteps();
+    EXPECT_THAT(journal.Take(), ElementsAreArray({ "A.frame", "B.frame" }));
+}
+
 TEST(ComponentLists, ADetachedTreeFreedDuringAWalkDoesNotCostALaterComponentItsStep) {
     Scene scene;
     Journal journal;
